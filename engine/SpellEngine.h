@@ -1,0 +1,95 @@
+// The engine object: one per speller session and one per hyphenator
+// instance. It owns the host's options, the table of open lexicons (index =
+// lexicon handle, slot 0 always empty), the three built-in user lists, the
+// check driver's carry-over state and its own lock.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/Lexicon.h"
+#include "engine/ReaderWriterLock.h"
+#include "engine/ResultCodes.h"
+
+class UserList;
+struct LexiconOpenIn;
+struct LexiconOpenOut;
+struct CheckInput;
+struct CheckOutput;
+
+constexpr uint32_t OptionSuggestFromUserFiles = 0x1;
+constexpr uint32_t OptionIgnoreAllCaps = 0x2;
+constexpr uint32_t OptionIgnoreDigits = 0x4;
+constexpr uint32_t OptionIgnoreRoman = 0x8;
+constexpr uint32_t OptionRepeatedWords = 0x40;
+constexpr uint32_t OptionRatings = 0x400;
+constexpr uint32_t OptionIgnoreSingleLetters = 0x20000;
+constexpr uint32_t OptionIgnoreCapitalised = 0x40000;
+// SetOptions accepts these bits and keeps the supported ones.
+constexpr uint32_t OptionsAccepted = 0x7044F;
+constexpr uint32_t OptionsSupported = 0x6044F;
+
+constexpr int32_t BuiltinTypeCount = 3;
+constexpr size_t previousWordCapacity = 200;
+
+class SpellEngine {
+ public:
+  SpellEngine();
+  SpellEngine(const SpellEngine&) = delete;
+  SpellEngine& operator=(const SpellEngine&) = delete;
+  ~SpellEngine();
+
+  ResultCode Init(const uint32_t* apiVersion);
+  ResultCode Terminate(uint32_t force);
+  void ReleaseLock();
+
+  ResultCode SetOptions(uint32_t option, uint32_t value);
+  ResultCode GetOptions(uint32_t option, uint32_t* out);
+  ResultCode DebugCommand(uint32_t command);
+
+  ResultCode OpenLex(const LexiconOpenIn& in, LexiconOpenOut& out);
+  ResultCode CloseLex(int32_t handle, uint32_t force);
+  int32_t GetBuiltinList(uint32_t type);
+
+  ResultCode Check(uint32_t command, const CheckInput& input, CheckOutput& output);
+
+  ResultCode AddUdr(int32_t handle, const char16_t* word);
+  ResultCode AddChangeUdr(uint32_t type, const char16_t* word, const char16_t* replacement);
+  ResultCode DelUdr(int32_t handle, const char16_t* word);
+  ResultCode ClearUdr(int32_t handle);
+  ResultCode GetSizeUdr(int32_t handle, uint32_t* count);
+  ResultCode GetListUdr(int32_t handle, int32_t start, CheckOutput& output);
+
+  // The caller holds engineLock exclusively. A result not below
+  // lexiconTableSize means the lexicon was not registered.
+  int64_t RegisterLexicon(Lexicon* lexicon);
+  void ReleaseLexiconSlot(int32_t handle);
+
+  // The open lexicon of a handle, or null.
+  Lexicon* LexiconAt(int64_t handle) const;
+  int32_t LexiconTableSize() const { return lexiconTableSize; }
+  int64_t BuiltinListId(uint32_t type) const { return builtinListId[type].load(); }
+  int64_t ExclusionListId() const { return exclusionListId.load(); }
+  uint16_t ExpectedLanguage() const { return expectedLanguage.load(); }
+
+ private:
+  ResultCode OpenMainLexicon(const LexiconOpenIn& in, LexiconOpenOut& out, uint16_t expected);
+  ResultCode OpenUserList(const LexiconOpenIn& in, LexiconOpenOut& out, uint16_t expected);
+  // The open user list of a handle, or null (also for a main lexicon).
+  UserList* UserListAt(int32_t handle) const;
+  // Every remembered handle that names the slot becomes -1.
+  void ForgetHandle(int64_t handle);
+
+  std::atomic<uint32_t> optionWord{0};
+  std::atomic<int16_t> sentenceState{0};
+  std::atomic<uint32_t> threshold{213};
+  std::vector<std::unique_ptr<Lexicon>> lexiconTable;
+  std::atomic<int64_t> builtinListId[BuiltinTypeCount];
+  std::atomic<int64_t> exclusionListId{-1};
+  int32_t lexiconTableSize = 0;
+  std::atomic<uint16_t> expectedLanguage{0xFFFF};
+  ReaderWriterLock engineLock;
+  char16_t previousWord[previousWordCapacity] = {};
+};

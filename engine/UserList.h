@@ -1,0 +1,53 @@
+// A small, changeable lexicon of text entries: the host's own words, the two
+// kinds of replacement list and exclusion lists, in memory or backed by a
+// text file.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/EntryStore.h"
+#include "engine/Lexicon.h"
+
+struct CheckOutput;
+
+constexpr uint32_t ListKindWords = 1;
+constexpr uint32_t ListKindReplaceOffer = 2;  // word, TAB, replacement
+constexpr uint32_t ListKindReplaceFinal = 3;  // word, blank, replacement
+constexpr uint32_t ListKindExclusion = 4;
+
+// Text encodings of list files.
+constexpr uint32_t EncodingLatin1 = 1;
+constexpr uint32_t EncodingUtf16LE = 7;
+
+class UserList : public Lexicon {
+ public:
+  UserList(uint32_t kind, bool fileBacked);
+
+  ResultCode Flush() override;
+  ResultCode Load(const char16_t* path, uint32_t createIfMissing) override;
+  uint32_t Verify(const char16_t* word, CheckContext& context) override;
+  ResultCode GetReplacement(char16_t* buffer, uint32_t capacity, uint8_t* rating, int32_t entryIndex) override;
+  uint32_t GetKind() const override { return kind; }
+  uint32_t IsMainLexicon() const override { return 0; }
+  uint32_t IsFileBacked() const override { return fileBacked ? 1 : 0; }
+  uint32_t GetLanguage() const override { return language; }
+  // A list with unsaved changes can always be written to.
+  bool IsReadOnly() const override { return dirty == 0 && readOnly; }
+  ResultCode AddEntry(const char16_t* entry) override;
+  ResultCode DeleteEntry(const char16_t* word) override;
+  ResultCode Clear() override;
+
+  uint32_t GetSize() const { return static_cast<uint32_t>(entries.GetCount()); }
+  ResultCode ListEntries(int32_t start, CheckOutput& output) const;
+
+ private:
+  bool IsPairList() const { return kind == ListKindReplaceOffer || kind == ListKindReplaceFinal; }
+
+  const uint32_t kind;
+  const bool fileBacked;
+  EntryStore entries;
+  uint32_t dirty = 0;
+  uint32_t language = 0;
+  uint32_t encoding;
+  bool readOnly = false;
+};

@@ -1,0 +1,3 @@
+#include "engine/WideFileApi.h"
+
+std::atomic<bool> wideFileApi{true};

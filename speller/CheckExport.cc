@@ -1,0 +1,45 @@
+// SpellerCheck: every field of both records is checked, in a fixed order,
+// before globalLock is taken.
+#include "engine/Probes.h"
+#include "speller/ExportFrame.h"
+#include "speller/SpellerApi.h"
+
+namespace {
+
+constexpr uint32_t sizeLimit = 0x800000;
+constexpr uint32_t StateContinue = 0x1;
+constexpr uint32_t StateKeep = 0x2;
+constexpr uint32_t StateKnownBits = 0x7;
+
+ResultCode CheckRecords(const CheckInput* input, CheckOutput* output) {
+  if (input == nullptr || output == nullptr) return ResultBadArgument;
+  if (ProbeReadable(input, sizeof *input) != ResultOk) return ResultBadArgument;
+  // The output is written, so it must be writable, not only readable.
+  if (ProbeWritable(output, sizeof *output) != ResultOk) return ResultBadArgument;
+  if (input->text == nullptr || input->lexicons == nullptr || input->lexiconCount == 0) return ResultBadArgument;
+  // Never adds start and length, so nothing can wrap.
+  if (input->rangeStart > input->textLength || input->rangeLength > input->textLength - input->rangeStart)
+    return ResultBadArgument;
+  if (output->entryCapacity == 0 || output->bufferCapacity < 2) return ResultBadArgument;
+  if (ProbeReadable(output->entries, sizeof *output->entries) != ResultOk) return ResultBadArgument;
+  if (output->entries == nullptr || output->buffer == nullptr) return ResultBadArgument;
+  if (input->lexiconCount >= sizeLimit || input->textLength >= sizeLimit || output->bufferCapacity >= sizeLimit ||
+      output->entryCapacity >= sizeLimit)
+    return ResultBadArgument;
+  if ((input->state & (StateContinue | StateKeep)) == (StateContinue | StateKeep)) return ResultBadArgument;
+  if ((input->state & ~StateKnownBits) != 0) return ResultBadArgument;
+  if (ProbeReadable(input->text, sizeof *input->text) != ResultOk) return ResultBadArgument;
+  if (ProbeWritable(output->buffer, sizeof *output->buffer) != ResultOk) return ResultBadArgument;
+  if (ProbeWritable(output->entries, sizeof *output->entries) != ResultOk) return ResultBadArgument;
+  return ResultOk;
+}
+
+}  // namespace
+
+uint32_t SPELLER_CALL SpellerCheck(int32_t session, uint32_t command, const CheckInput* input, CheckOutput* output) {
+  return Contained(ResultBadArgument, [&]() -> ResultCode {
+    if (session == 0) return ResultBadHandle;
+    if (const ResultCode checked = CheckRecords(input, output); checked != ResultOk) return checked;
+    return WithSession(session, [&](SpellEngine& engine) { return engine.Check(command, *input, *output); });
+  });
+}
