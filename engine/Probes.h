@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 
 #include "engine/ResultCodes.h"
 #include "platform/Platform.h"
@@ -14,4 +15,10 @@ inline ResultCode ProbeReadable(const void* p, size_t /*size*/) {
 
 inline ResultCode ProbeWritable(void* p, size_t /*size*/) {
   return platform::IsWritable(p) ? ResultOk : ResultBadArgument;
+}
+
+// Several probes in one step, for the exports that check many buffers.
+inline ResultCode ProbeAll(std::initializer_list<platform::MemoryProbe> probes) {
+  return platform::FirstInaccessible(probes.begin(), probes.size()) == probes.size() ? ResultOk
+                                                                                       : ResultBadArgument;
 }

@@ -25,6 +25,15 @@ bool ReleaseExclusive(LockState* state);
 bool IsReadable(const void* p);
 bool IsWritable(void* p);
 
+// Several probes at the price of one: the index of the first region that
+// fails its probe, or count when all pass. A write probe writes back the
+// byte it read.
+struct MemoryProbe {
+  const void* p;
+  bool write;
+};
+size_t FirstInaccessible(const MemoryProbe* probes, size_t count);
+
 // True on the NT family of Windows, which has the wide file calls.
 bool IsNtFamily();
 

@@ -10,4 +10,13 @@ bool IsReadable(const void* p) { return p != nullptr && !IsBadReadPtr(p, 1); }
 
 bool IsWritable(void* p) { return p != nullptr && !IsBadWritePtr(p, 1); }
 
+size_t FirstInaccessible(const MemoryProbe* probes, size_t count) {
+  for (size_t i = 0; i < count; ++i) {
+    const bool accessible =
+        probes[i].write ? IsWritable(const_cast<void*>(probes[i].p)) : IsReadable(probes[i].p);
+    if (!accessible) return i;
+  }
+  return count;
+}
+
 }  // namespace platform

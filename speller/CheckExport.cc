@@ -13,25 +13,22 @@ constexpr uint32_t StateKnownBits = 0x7;
 
 ResultCode CheckRecords(const CheckInput* input, CheckOutput* output) {
   if (input == nullptr || output == nullptr) return ResultBadArgument;
-  if (ProbeReadable(input, sizeof *input) != ResultOk) return ResultBadArgument;
   // The output is written, so it must be writable, not only readable.
-  if (ProbeWritable(output, sizeof *output) != ResultOk) return ResultBadArgument;
+  if (ProbeAll({{input, false}, {output, true}}) != ResultOk) return ResultBadArgument;
   if (input->text == nullptr || input->lexicons == nullptr || input->lexiconCount == 0) return ResultBadArgument;
   // Never adds start and length, so nothing can wrap.
   if (input->rangeStart > input->textLength || input->rangeLength > input->textLength - input->rangeStart)
     return ResultBadArgument;
   if (output->entryCapacity == 0 || output->bufferCapacity < 2) return ResultBadArgument;
-  if (ProbeReadable(output->entries, sizeof *output->entries) != ResultOk) return ResultBadArgument;
   if (output->entries == nullptr || output->buffer == nullptr) return ResultBadArgument;
   if (input->lexiconCount >= sizeLimit || input->textLength >= sizeLimit || output->bufferCapacity >= sizeLimit ||
       output->entryCapacity >= sizeLimit)
     return ResultBadArgument;
   if ((input->state & (StateContinue | StateKeep)) == (StateContinue | StateKeep)) return ResultBadArgument;
   if ((input->state & ~StateKnownBits) != 0) return ResultBadArgument;
-  if (ProbeReadable(input->text, sizeof *input->text) != ResultOk) return ResultBadArgument;
-  if (ProbeWritable(output->buffer, sizeof *output->buffer) != ResultOk) return ResultBadArgument;
-  if (ProbeWritable(output->entries, sizeof *output->entries) != ResultOk) return ResultBadArgument;
-  return ResultOk;
+  // Every failure up to here gives the same result, so the probes of the
+  // entries (read, then written) are made together with the others.
+  return ProbeAll({{output->entries, true}, {input->text, false}, {output->buffer, true}});
 }
 
 }  // namespace

@@ -6,24 +6,43 @@
 
 #include "speller/SpellerApi.h"
 
+// Export types, named before the struct whose members share the export names.
+using VersionFunction = decltype(&SpellerVersion);
+using InitFunction = decltype(&SpellerInit);
+using TerminateFunction = decltype(&SpellerTerminate);
+using SetOptionsFunction = decltype(&SpellerSetOptions);
+using GetOptionsFunction = decltype(&SpellerGetOptions);
+using DebugCommandFunction = decltype(&SpellerDebugCommand);
+using OpenLexFunction = decltype(&SpellerOpenLex);
+using CloseLexFunction = decltype(&SpellerCloseLex);
+using CheckFunction = decltype(&SpellerCheck);
+using AddUdrFunction = decltype(&SpellerAddUdr);
+using AddChangeUdrFunction = decltype(&SpellerAddChangeUdr);
+using DelUdrFunction = decltype(&SpellerDelUdr);
+using ClearUdrFunction = decltype(&SpellerClearUdr);
+using GetSizeUdrFunction = decltype(&SpellerGetSizeUdr);
+using GetListUdrFunction = decltype(&SpellerGetListUdr);
+using BuiltinUdrFunction = decltype(&SpellerBuiltinUdr);
+using FindWordsFunction = decltype(&FindWords);
+
 struct SpellerLibrary {
-  decltype(&SpellerVersion) Version = nullptr;
-  decltype(&SpellerInit) Init = nullptr;
-  decltype(&SpellerTerminate) Terminate = nullptr;
-  decltype(&SpellerSetOptions) SetOptions = nullptr;
-  decltype(&SpellerGetOptions) GetOptions = nullptr;
-  decltype(&SpellerDebugCommand) DebugCommand = nullptr;
-  decltype(&SpellerOpenLex) OpenLex = nullptr;
-  decltype(&SpellerCloseLex) CloseLex = nullptr;
-  decltype(&SpellerCheck) Check = nullptr;
-  decltype(&SpellerAddUdr) AddUdr = nullptr;
-  decltype(&SpellerAddChangeUdr) AddChangeUdr = nullptr;
-  decltype(&SpellerDelUdr) DelUdr = nullptr;
-  decltype(&SpellerClearUdr) ClearUdr = nullptr;
-  decltype(&SpellerGetSizeUdr) GetSizeUdr = nullptr;
-  decltype(&SpellerGetListUdr) GetListUdr = nullptr;
-  decltype(&SpellerBuiltinUdr) BuiltinUdr = nullptr;
-  decltype(&FindWords) FindWords = nullptr;
+  VersionFunction Version = nullptr;
+  InitFunction Init = nullptr;
+  TerminateFunction Terminate = nullptr;
+  SetOptionsFunction SetOptions = nullptr;
+  GetOptionsFunction GetOptions = nullptr;
+  DebugCommandFunction DebugCommand = nullptr;
+  OpenLexFunction OpenLex = nullptr;
+  CloseLexFunction CloseLex = nullptr;
+  CheckFunction Check = nullptr;
+  AddUdrFunction AddUdr = nullptr;
+  AddChangeUdrFunction AddChangeUdr = nullptr;
+  DelUdrFunction DelUdr = nullptr;
+  ClearUdrFunction ClearUdr = nullptr;
+  GetSizeUdrFunction GetSizeUdr = nullptr;
+  GetListUdrFunction GetListUdr = nullptr;
+  BuiltinUdrFunction BuiltinUdr = nullptr;
+  FindWordsFunction FindWords = nullptr;
 
   void* module = nullptr;
 
