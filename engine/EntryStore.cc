@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <exception>
+#include <functional>
 
 #include "engine/WideString.h"
 
@@ -77,13 +78,15 @@ int EntryStore::Find(const char16_t* word, size_t& index) const {
 
 void EntryStore::Erase(size_t first, size_t last) {
   // The pool gives back the tail it loses; texts in the middle stay unused
-  // until the list is loaded again.
-  std::vector<uint32_t> removed(items.begin() + first, items.begin() + last);
-  items.erase(items.begin() + first, items.begin() + last);
-  std::sort(removed.rbegin(), removed.rend());
-  for (uint32_t offset : removed) {
+  // until the list is loaded again. Nothing here allocates: Insert has made
+  // its room before, and Remove cannot fail. Highest offset first, removed
+  // texts that together form the tail all give it back.
+  std::sort(items.begin() + first, items.begin() + last, std::greater<uint32_t>());
+  for (size_t i = first; i < last; ++i) {
+    const uint32_t offset = items[i];
     if (offset + WideLength(pool.data() + offset) + 1 == pool.size()) pool.resize(offset);
   }
+  items.erase(items.begin() + first, items.begin() + last);
 }
 
 ResultCode EntryStore::Insert(const char16_t* entry) {

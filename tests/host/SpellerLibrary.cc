@@ -20,8 +20,9 @@ std::string& LibraryPath() {
 
 #if defined(_WIN32)
 bool SpellerLibrary::Load(const std::string& path, std::string& error) {
-  std::wstring wide(path.begin(), path.end());
-  module = LoadLibraryW(wide.c_str());
+  std::wstring wide(path.size() + 1, L'\0');
+  const int units = MultiByteToWideChar(CP_UTF8, 0, path.c_str(), -1, wide.data(), static_cast<int>(wide.size()));
+  module = units > 0 ? LoadLibraryW(wide.c_str()) : nullptr;
   if (module == nullptr) {
     error = "LoadLibraryW failed for " + path;
     return false;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/host/ProtectedPage.h"
+#include "tests/host/MappedPages.h"
 #include "tests/host/Session.h"
 
 namespace {
@@ -48,8 +48,8 @@ TEST_F(CheckArgumentsTest, ValidRecordsReachTheEngine) {
 }
 
 TEST_F(CheckArgumentsTest, FieldsOutOfRangeAreRefused) {
-  ProtectedPage none(ProtectedPage::Access::None);
-  ProtectedPage readOnly(ProtectedPage::Access::ReadOnly);
+  MappedPages none({MappedPages::Access::None});
+  MappedPages readOnly({MappedPages::Access::ReadOnly});
   struct Case {
     const char* name;
     std::function<void(CheckRecords&)> change;
@@ -96,8 +96,8 @@ TEST_F(CheckArgumentsTest, FieldsOutOfRangeAreRefused) {
 
 TEST_F(CheckArgumentsTest, RecordsThemselvesMustBeAccessible) {
   CheckRecords r;
-  ProtectedPage none(ProtectedPage::Access::None);
-  ProtectedPage readOnly(ProtectedPage::Access::ReadOnly);
+  MappedPages none({MappedPages::Access::None});
+  MappedPages readOnly({MappedPages::Access::ReadOnly});
   EXPECT_EQ(Speller().Check(session, unknownCommand, nullptr, &r.out), ResultBadArgument);
   EXPECT_EQ(Speller().Check(session, unknownCommand, &r.in, nullptr), ResultBadArgument);
   EXPECT_EQ(Speller().Check(session, unknownCommand, none.As<CheckInput>(), &r.out), ResultBadArgument);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/host/ProtectedPage.h"
+#include "tests/host/MappedPages.h"
 #include "tests/host/Session.h"
 
 namespace {
@@ -74,9 +74,9 @@ TEST_F(LexiconsTest, OpenLexChecksItsRecordsBeforeTheHandle) {
   EXPECT_EQ(Speller().OpenLex(session + 1000, nullptr, &r.out), ResultBadArgument);
   EXPECT_EQ(Speller().OpenLex(session + 1000, &r.in, &r.out), ResultBadHandle);
 
-  ProtectedPage readOnly(ProtectedPage::Access::ReadOnly);
+  MappedPages readOnly({MappedPages::Access::ReadOnly});
   EXPECT_EQ(Speller().OpenLex(session, &r.in, readOnly.As<LexiconOpenOut>()), ResultBadArgument);
-  ProtectedPage none(ProtectedPage::Access::None);
+  MappedPages none({MappedPages::Access::None});
   EXPECT_EQ(Speller().OpenLex(session, none.As<LexiconOpenIn>(), &r.out), ResultBadArgument);
 
   r.out.noticeBuffer = nullptr;
@@ -123,12 +123,12 @@ TEST_F(LexiconsTest, OpenLexRefusesBadCapacitiesPathsAndTypes) {
   emptyMainPath.in.path = u"";
   EXPECT_EQ(Speller().OpenLex(session, &emptyMainPath.in, &emptyMainPath.out), ResultBadArgument);
 
-  ProtectedPage none(ProtectedPage::Access::None);
+  MappedPages none({MappedPages::Access::None});
   OpenRecords unreadablePath(4, 0);
   unreadablePath.in.path = none.As<char16_t>();
   EXPECT_EQ(Speller().OpenLex(session, &unreadablePath.in, &unreadablePath.out), ResultBadArgument);
 
-  ProtectedPage readOnly(ProtectedPage::Access::ReadOnly);
+  MappedPages readOnly({MappedPages::Access::ReadOnly});
   OpenRecords readOnlyNotice(4, 8);
   readOnlyNotice.out.noticeBuffer = readOnly.As<char16_t>();
   EXPECT_EQ(Speller().OpenLex(session, &readOnlyNotice.in, &readOnlyNotice.out), ResultBadArgument);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/host/ProtectedPage.h"
+#include "tests/host/MappedPages.h"
 #include "tests/host/Session.h"
 
 namespace {
@@ -58,11 +58,11 @@ TEST(SpellerVersion, RefusesBadRecordsAndWritesNothing) {
   EXPECT_EQ(Speller().Version(&missingBuffer), ResultBadArgument);
   EXPECT_EQ(missingBuffer.vendorId, 0xCCCCCCCCu);
 
-  ProtectedPage none(ProtectedPage::Access::None);
+  MappedPages none({MappedPages::Access::None});
   EXPECT_EQ(Speller().Version(none.As<VersionInfo>()), ResultBadArgument);
 
   // The record and the notice are written, so read-only memory is refused.
-  ProtectedPage readOnly(ProtectedPage::Access::ReadOnly);
+  MappedPages readOnly({MappedPages::Access::ReadOnly});
   EXPECT_EQ(Speller().Version(readOnly.As<VersionInfo>()), ResultBadArgument);
   VersionInfo readOnlyBuffer = FreshInfo(readOnly.As<char16_t>(), 8);
   EXPECT_EQ(Speller().Version(&readOnlyBuffer), ResultBadArgument);
@@ -78,7 +78,7 @@ TEST(SpellerInit, ChecksBothPointersBeforeTheVersion) {
   EXPECT_EQ(Speller().Init(&session, &wrong), ResultUnsupported);
   EXPECT_EQ(session, 77);
 
-  ProtectedPage none(ProtectedPage::Access::None);
+  MappedPages none({MappedPages::Access::None});
   EXPECT_EQ(Speller().Init(&session, none.As<InitParams>()), ResultBadArgument);
   EXPECT_EQ(Speller().Init(none.As<int32_t>(), &right), ResultBadArgument);
 }
@@ -89,7 +89,7 @@ TEST(SpellerInit, ARefusedVersionOrReadOnlyHandleLeavesNoSessionBehind) {
   EXPECT_EQ(Speller().Init(&session, &wrong), ResultUnsupported);
 
   InitParams right{0x03000000};
-  ProtectedPage readOnly(ProtectedPage::Access::ReadOnly);
+  MappedPages readOnly({MappedPages::Access::ReadOnly});
   EXPECT_EQ(Speller().Init(readOnly.As<int32_t>(), &right), ResultBadArgument);
 
   // Had either call made a session, the next one would get a later handle.

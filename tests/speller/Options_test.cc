@@ -1,7 +1,7 @@
 // SpellerSetOptions, SpellerGetOptions and SpellerDebugCommand.
 #include <gtest/gtest.h>
 
-#include "tests/host/ProtectedPage.h"
+#include "tests/host/MappedPages.h"
 #include "tests/host/Session.h"
 
 namespace {
@@ -51,7 +51,7 @@ TEST_F(OptionsTest, ThresholdTakesAnyValueAndOtherIdsAreUnsupported) {
 TEST_F(OptionsTest, GetOptionsProbesItsOutputBeforeTheOptionId) {
   EXPECT_EQ(Speller().GetOptions(session, 0, nullptr), ResultBadArgument);
   EXPECT_EQ(Speller().GetOptions(session, 9, nullptr), ResultBadArgument);
-  ProtectedPage readOnly(ProtectedPage::Access::ReadOnly);
+  MappedPages readOnly({MappedPages::Access::ReadOnly});
   EXPECT_EQ(Speller().GetOptions(session, 0, readOnly.As<uint32_t>()), ResultBadArgument);
 }
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "tests/host/ProtectedPage.h"
+#include "tests/host/MappedPages.h"
 #include "tests/host/Session.h"
 
 namespace {
@@ -22,8 +22,8 @@ TEST_F(UserDictionaryArgumentsTest, HandleZeroIsRefusedBeforeAnyArgument) {
 
 TEST_F(UserDictionaryArgumentsTest, PointersAreCheckedBeforeTheHandle) {
   const int32_t invalid = session + 1000;
-  ProtectedPage none(ProtectedPage::Access::None);
-  ProtectedPage readOnly(ProtectedPage::Access::ReadOnly);
+  MappedPages none({MappedPages::Access::None});
+  MappedPages readOnly({MappedPages::Access::ReadOnly});
   EXPECT_EQ(Speller().AddUdr(invalid, 0, u"sana"), ResultBadArgument);
   EXPECT_EQ(Speller().AddUdr(invalid, 3, nullptr), ResultBadArgument);
   EXPECT_EQ(Speller().AddUdr(invalid, 3, none.As<char16_t>()), ResultBadArgument);
@@ -46,7 +46,7 @@ TEST_F(UserDictionaryArgumentsTest, PointersAreCheckedBeforeTheHandle) {
 }
 
 TEST_F(UserDictionaryArgumentsTest, GetListUdrNeedsAWritableBufferOfTwoUnits) {
-  ProtectedPage readOnly(ProtectedPage::Access::ReadOnly);
+  MappedPages readOnly({MappedPages::Access::ReadOnly});
   std::vector<char16_t> buffer(8, u'#');
   for (uint32_t capacity : {0u, 1u}) {
     CheckOutput out{};

@@ -1,0 +1,124 @@
+// The export table as a Windows host sees it: hosts may bind the exports by
+// ordinal, so each ordinal must name the same function as its export name,
+// the unused range must stay empty, and a call through an ordinal must
+// follow the interface's calling convention.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+
+#include "tests/host/SpellerLibrary.h"
+
+namespace {
+
+#if defined(_WIN32)
+#define SKIP_WITHOUT_ORDINALS()
+#else
+#define SKIP_WITHOUT_ORDINALS() GTEST_SKIP() << "export ordinals exist only in the Windows build"
+#endif
+
+struct NamedOrdinal {
+  unsigned ordinal;
+  const char* name;
+};
+
+constexpr NamedOrdinal exportTable[] = {
+    {100, "SpellerDebugCommand"}, {101, "SpellerAddChangeUdr"}, {102, "SpellerAddUdr"},
+    {103, "SpellerBuiltinUdr"},   {104, "SpellerCheck"},        {105, "SpellerClearUdr"},
+    {106, "SpellerCloseLex"},     {107, "SpellerDelUdr"},       {108, "SpellerGetListUdr"},
+    {109, "SpellerGetOptions"},   {110, "SpellerGetSizeUdr"},   {111, "SpellerInit"},
+    {112, "SpellerOpenLex"},      {113, "SpellerSetOptions"},   {114, "SpellerTerminate"},
+    {115, "SpellerVersion"},      {200, "FindWords"},
+};
+
+#if defined(_WIN32) && !defined(_WIN64)
+// Calls function with the 32-bit arguments pushed right to left, as a 32-bit
+// host does, and reports the bytes of arguments the callee left on the
+// stack: 0 when it cleans up after itself as a stdcall function must.
+uint32_t CallAndMeasure(void* function, const uint32_t* arguments, uint32_t count, uint32_t& leftOnStack) {
+  uint32_t result;
+  uint32_t left = count;
+  // esi and edi survive the call in either convention; ebx holds the target.
+  asm volatile(
+      "movl %%esp, %%esi\n\t"
+      "1:\n\t"
+      "testl %%ecx, %%ecx\n\t"
+      "jz 2f\n\t"
+      "pushl -4(%%edi,%%ecx,4)\n\t"
+      "decl %%ecx\n\t"
+      "jmp 1b\n\t"
+      "2:\n\t"
+      "call *%%ebx\n\t"
+      "movl %%esi, %%ecx\n\t"
+      "subl %%esp, %%ecx\n\t"
+      "movl %%esi, %%esp\n\t"
+      : "=a"(result), "+c"(left)
+      : "b"(function), "D"(arguments)
+      : "esi", "edx", "memory", "cc");
+  leftOnStack = left;
+  return result;
+}
+#endif
+
+TEST(ExportOrdinals, EachOrdinalNamesTheFunctionOfItsName) {
+  SKIP_WITHOUT_ORDINALS();
+  for (const NamedOrdinal& entry : exportTable) {
+    void* byName = Speller().Symbol(entry.name);
+    ASSERT_NE(byName, nullptr) << entry.name;
+    EXPECT_EQ(Speller().Ordinal(entry.ordinal), byName) << entry.ordinal << " " << entry.name;
+  }
+}
+
+TEST(ExportOrdinals, UnusedOrdinalsResolveToNothing) {
+  SKIP_WITHOUT_ORDINALS();
+  // 99 and 201 lie outside the table, 116 to 199 inside it but unused.
+  EXPECT_EQ(Speller().Ordinal(99), nullptr);
+  for (unsigned ordinal = 116; ordinal < 200; ++ordinal) EXPECT_EQ(Speller().Ordinal(ordinal), nullptr) << ordinal;
+  EXPECT_EQ(Speller().Ordinal(201), nullptr);
+}
+
+TEST(ExportOrdinals, VersionAnswersThroughItsOrdinal) {
+  SKIP_WITHOUT_ORDINALS();
+  auto version = reinterpret_cast<VersionFunction>(Speller().Ordinal(115));
+  ASSERT_NE(version, nullptr);
+  VersionInfo info;
+  std::memset(&info, 0xCC, sizeof info);
+  info.noticeBuffer = nullptr;
+  info.noticeCapacity = 0;
+  ASSERT_EQ(version(&info), 0u);
+  EXPECT_EQ(info.apiVersion, 0x03000000u);
+  EXPECT_EQ(info.vendorId, 23u);
+  EXPECT_EQ(info.capabilities, 0x10Au);
+}
+
+TEST(ExportOrdinals, FindWordsAnswersThroughItsOrdinal) {
+  SKIP_WITHOUT_ORDINALS();
+  auto findWords = reinterpret_cast<FindWordsFunction>(Speller().Ordinal(200));
+  ASSERT_NE(findWords, nullptr);
+  EXPECT_EQ(findWords(1, 2, 3, 4, 5, 6), -9);
+}
+
+#if defined(_WIN32) && !defined(_WIN64)
+TEST(ExportOrdinals, CallsThroughOrdinalsCleanTheirArgumentsOffTheStack) {
+  VersionInfo info;
+  std::memset(&info, 0, sizeof info);
+  const uint32_t versionArguments[] = {static_cast<uint32_t>(reinterpret_cast<uintptr_t>(&info))};
+  const uint32_t findWordsArguments[] = {1, 2, 3, 4, 5, 6};
+  struct Case {
+    unsigned ordinal;
+    const uint32_t* arguments;
+    uint32_t count;
+    uint32_t result;
+  };
+  for (const Case& c : {Case{115, versionArguments, 1, 0}, Case{200, findWordsArguments, 6, 0xFFFFFFF7u}}) {
+    void* function = Speller().Ordinal(c.ordinal);
+    ASSERT_NE(function, nullptr) << c.ordinal;
+    uint32_t leftOnStack = 0xFFFFFFFFu;
+    EXPECT_EQ(CallAndMeasure(function, c.arguments, c.count, leftOnStack), c.result) << c.ordinal;
+    EXPECT_EQ(leftOnStack, 0u) << c.ordinal;
+  }
+  EXPECT_EQ(info.apiVersion, 0x03000000u);
+}
+#endif
+
+}  // namespace

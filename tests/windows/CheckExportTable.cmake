@@ -1,0 +1,114 @@
+# What a Windows host sees of a speller DLL before it calls anything: a
+# 32-bit image whose export directory has ordinal base 100 and exactly the
+# seventeen undecorated names at their ordinals, and that imports no DLL
+# beyond the system's (the compiler runtime is linked in).
+#
+#   cmake -DOBJDUMP=<objdump> -DLIBRARY=<dll> -P CheckExportTable.cmake
+
+cmake_minimum_required(VERSION 3.20)
+
+foreach(variable OBJDUMP LIBRARY)
+  if(NOT ${variable})
+    message(FATAL_ERROR "set -D${variable}=...")
+  endif()
+endforeach()
+
+execute_process(COMMAND ${OBJDUMP} -p ${LIBRARY} OUTPUT_VARIABLE dump RESULT_VARIABLE dumped)
+if(NOT dumped EQUAL 0)
+  message(FATAL_ERROR "${OBJDUMP} cannot read ${LIBRARY}")
+endif()
+
+set(failures "")
+
+if(NOT dump MATCHES "file format pei-i386")
+  string(APPEND failures "not a 32-bit x86 image\n")
+endif()
+
+# SpellerDebugCommand and FindWords have fixed ordinals; the other fifteen
+# follow from 101 in the alphabetical order of their names.
+set(sortedExports
+  SpellerAddChangeUdr SpellerAddUdr SpellerBuiltinUdr SpellerCheck SpellerClearUdr SpellerCloseLex
+  SpellerDelUdr SpellerGetListUdr SpellerGetOptions SpellerGetSizeUdr SpellerInit SpellerOpenLex
+  SpellerSetOptions SpellerTerminate SpellerVersion)
+list(SORT sortedExports)
+set(expected "SpellerDebugCommand=100")
+set(ordinal 101)
+foreach(name IN LISTS sortedExports)
+  list(APPEND expected "${name}=${ordinal}")
+  math(EXPR ordinal "${ordinal} + 1")
+endforeach()
+list(APPEND expected "FindWords=200")
+list(SORT expected)
+
+string(REGEX MATCH "Ordinal Base[ \t]+([0-9]+)" baseLine "${dump}")
+set(base "${CMAKE_MATCH_1}")
+if(NOT base STREQUAL "100")
+  string(APPEND failures "ordinal base is '${base}', not 100\n")
+endif()
+if(NOT base MATCHES "^[0-9]+$")
+  set(base 0)
+endif()
+
+# Every ordinal that has an address; the unused ones in between have none.
+string(REGEX MATCHALL "\\+base\\[ *[0-9]+\\] [0-9a-f]+ Export RVA" addressLines "${dump}")
+set(addressed "")
+foreach(line IN LISTS addressLines)
+  string(REGEX MATCH "\\[ *([0-9]+)\\] ([0-9a-f]+)" entry "${line}")
+  set(ordinal "${CMAKE_MATCH_1}")
+  set(address "${CMAKE_MATCH_2}")
+  if(NOT address MATCHES "^0+$")
+    list(APPEND addressed "${ordinal}")
+  endif()
+endforeach()
+set(expectedOrdinals "")
+foreach(entry IN LISTS expected)
+  string(REGEX REPLACE ".*=" "" ordinal "${entry}")
+  list(APPEND expectedOrdinals "${ordinal}")
+endforeach()
+list(SORT addressed COMPARE NATURAL)
+list(SORT expectedOrdinals COMPARE NATURAL)
+if(NOT addressed STREQUAL expectedOrdinals)
+  string(APPEND failures "ordinals with an address: ${addressed}\n          expected: ${expectedOrdinals}\n")
+endif()
+
+# The name table gives each name's ordinal less the base.
+string(FIND "${dump}" "[Ordinal/Name Pointer] Table" nameTableStart)
+if(nameTableStart LESS 0)
+  string(APPEND failures "no export name table\n")
+  set(nameTable "")
+else()
+  string(SUBSTRING "${dump}" ${nameTableStart} -1 nameTable)
+  string(REGEX REPLACE "\n[ \t]*\n.*" "" nameTable "${nameTable}")
+endif()
+string(REGEX MATCHALL "\\[ *[0-9]+\\] [^\n]+" nameLines "${nameTable}")
+set(exported "")
+foreach(line IN LISTS nameLines)
+  string(REGEX MATCH "\\[ *([0-9]+)\\] (.+)" entry "${line}")
+  math(EXPR ordinal "${CMAKE_MATCH_1} + ${base}")
+  string(STRIP "${CMAKE_MATCH_2}" name)
+  list(APPEND exported "${name}=${ordinal}")
+endforeach()
+list(SORT exported)
+if(NOT exported STREQUAL expected)
+  list(JOIN exported "\n  " exportedText)
+  list(JOIN expected "\n  " expectedText)
+  string(APPEND failures "export names and ordinals:\n  ${exportedText}\nexpected:\n  ${expectedText}\n")
+endif()
+
+# Only DLLs that every Windows installation has.
+set(systemLibraries kernel32.dll msvcrt.dll ntdll.dll user32.dll advapi32.dll)
+string(REGEX MATCHALL "DLL Name: [^\n]+" importLines "${dump}")
+foreach(line IN LISTS importLines)
+  string(REGEX REPLACE "DLL Name: " "" imported "${line}")
+  string(STRIP "${imported}" imported)
+  string(TOLOWER "${imported}" importedLower)
+  if(NOT importedLower IN_LIST systemLibraries)
+    string(APPEND failures "imports ${imported}, which a bare Windows does not have\n")
+  endif()
+endforeach()
+
+if(failures)
+  message(FATAL_ERROR "${LIBRARY}:\n${failures}")
+endif()
+list(LENGTH expected exportCount)
+message(STATUS "${LIBRARY}: ${exportCount} exports at their ordinals, base ${base}; imports only system DLLs")

@@ -1,0 +1,49 @@
+# Tests of the Windows build. In a cross build the test programs run under
+# the emulator that the toolchain names (wine), in a prefix of this build
+# directory that a setup test creates first; the DLLs' export tables are
+# read natively.
+
+if(CMAKE_CROSSCOMPILING)
+  if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
+    message(FATAL_ERROR "the Windows test programs need wine (CMAKE_CROSSCOMPILING_EMULATOR); "
+                        "configure with -DVORPEL_TESTS=OFF to build only the libraries")
+  endif()
+  find_program(wineBootProgram wineboot REQUIRED)
+  find_program(wineServerProgram wineserver REQUIRED)
+  set(winePrefix ${CMAKE_BINARY_DIR}/wine-prefix)
+  # No Mono or Gecko installers while the prefix is built: nothing here needs them.
+  set(wineEnvironment WINEPREFIX=${winePrefix} WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=)
+
+  add_test(NAME wine.prefix
+           COMMAND ${CMAKE_COMMAND} -DWINEBOOT=${wineBootProgram} -DWINESERVER=${wineServerProgram}
+                   -DPREFIX=${winePrefix} -P ${CMAKE_CURRENT_LIST_DIR}/CreateWinePrefix.cmake)
+  set_tests_properties(wine.prefix PROPERTIES FIXTURES_SETUP winePrefix ENVIRONMENT "${wineEnvironment}"
+                       TIMEOUT 300)
+endif()
+
+# The path of a built library as the Windows loader takes it. Under wine that
+# is a drive path, with drive Z: standing for the Unix root.
+function(windows_library_path out library)
+  if(CMAKE_CROSSCOMPILING)
+    get_target_property(directory ${library} RUNTIME_OUTPUT_DIRECTORY)
+    string(REPLACE "/" "\\" directory "Z:${directory}")
+    set(${out} "${directory}\\$<TARGET_FILE_NAME:${library}>" PARENT_SCOPE)
+  else()
+    set(${out} "$<TARGET_FILE:${library}>" PARENT_SCOPE)
+  endif()
+endfunction()
+
+# The export-level tests of one library, and its export table.
+function(add_windows_export_tests library)
+  windows_library_path(libraryPath ${library})
+  add_test(NAME exports.${library} COMMAND speller_export_tests --speller=${libraryPath})
+  set_tests_properties(exports.${library} PROPERTIES TIMEOUT 300)
+  if(CMAKE_CROSSCOMPILING)
+    set_tests_properties(exports.${library} PROPERTIES FIXTURES_REQUIRED winePrefix
+                         ENVIRONMENT "${wineEnvironment}")
+  endif()
+
+  add_test(NAME exporttable.${library}
+           COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${CMAKE_OBJDUMP} -DLIBRARY=$<TARGET_FILE:${library}>
+                   -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/CheckExportTable.cmake)
+endfunction()
