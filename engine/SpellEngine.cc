@@ -227,35 +227,3 @@ ResultCode SpellEngine::Check(uint32_t command, const CheckInput& /*input*/, Che
   }
 }
 
-ResultCode SpellEngine::AddUdr(int32_t, const char16_t*) { return ResultUnsupported; }
-ResultCode SpellEngine::AddChangeUdr(uint32_t, const char16_t*, const char16_t*) { return ResultUnsupported; }
-ResultCode SpellEngine::DelUdr(int32_t, const char16_t*) { return ResultUnsupported; }
-
-UserList* SpellEngine::UserListAt(int32_t handle) const {
-  Lexicon* lexicon = LexiconAt(handle);
-  if (lexicon == nullptr || lexicon->IsMainLexicon()) return nullptr;
-  return dynamic_cast<UserList*>(lexicon);
-}
-
-ResultCode SpellEngine::ClearUdr(int32_t handle) {
-  WriteLockGuard guard(engineLock);
-  UserList* list = UserListAt(handle);
-  if (list == nullptr) return ResultNotUserList;
-  if (list->IsReadOnly()) return ResultReadOnly;
-  return list->Clear();
-}
-
-ResultCode SpellEngine::GetSizeUdr(int32_t handle, uint32_t* count) {
-  ReadLockGuard guard(engineLock);
-  const UserList* list = UserListAt(handle);
-  if (list == nullptr) return ResultNotUserList;
-  *count = list->GetSize();
-  return ResultOk;
-}
-
-ResultCode SpellEngine::GetListUdr(int32_t handle, int32_t start, CheckOutput& output) {
-  ReadLockGuard guard(engineLock);
-  const UserList* list = UserListAt(handle);
-  if (list == nullptr) return ResultNotUserList;
-  return list->ListEntries(start, output);
-}

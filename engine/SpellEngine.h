@@ -12,6 +12,7 @@
 #include "engine/Lexicon.h"
 #include "engine/ReaderWriterLock.h"
 #include "engine/ResultCodes.h"
+#include "engine/Tokeniser.h"
 
 class UserList;
 struct LexiconOpenIn;
@@ -32,7 +33,7 @@ constexpr uint32_t OptionsAccepted = 0x7044F;
 constexpr uint32_t OptionsSupported = 0x6044F;
 
 constexpr int32_t BuiltinTypeCount = 3;
-constexpr size_t previousWordCapacity = 200;
+constexpr size_t previousWordCapacity = wordBufferUnits;
 
 class SpellEngine {
  public:
@@ -61,6 +62,23 @@ class SpellEngine {
   ResultCode ClearUdr(int32_t handle);
   ResultCode GetSizeUdr(int32_t handle, uint32_t* count);
   ResultCode GetListUdr(int32_t handle, int32_t start, CheckOutput& output);
+
+  // The tokeniser. Positions are pointers into the host's text; textEnd is
+  // the end of the whole text: a unit at or past it counts as absent, while
+  // a unit just past last (the end of the range) may still be looked at.
+  const char16_t* SkipSeparators(const char16_t* first, const char16_t* last, const char16_t* textEnd);
+  // Copies the word at src into dst (wordBufferUnits units) and returns the
+  // text units it consumed; 0 when no word starts at src.
+  static size_t TakeWord(char16_t* dst, const char16_t* src, const char16_t* last, const char16_t* textEnd,
+                         uint32_t& flags);
+  // The whole range as one word, cut only before a trailing run of units
+  // that are no letters or digits.
+  static size_t TakeSuggestWord(char16_t* dst, const char16_t* src, const char16_t* last,
+                                const char16_t* textEnd, uint32_t& flags, const char16_t*& start);
+  int16_t SentenceState() const { return sentenceState.load(); }
+  const char16_t* PreviousWord() const { return previousWord; }
+  // Gives the separator skip a previous word to empty or keep.
+  void SetPreviousWordForTest(const char16_t* word);
 
   // The caller holds engineLock exclusively. A result not below
   // lexiconTableSize means the lexicon was not registered.

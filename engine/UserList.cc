@@ -14,9 +14,7 @@ bool IsBlankOrTab(char16_t u) { return u == u' ' || u == u'\t'; }
 UserList::UserList(uint32_t kind, bool fileBacked)
     : kind(kind), fileBacked(fileBacked), encoding(fileBacked ? EncodingLatin1 : EncodingUtf16LE) {}
 
-ResultCode UserList::Flush() { return ResultOk; }
-
-ResultCode UserList::Load(const char16_t* /*path*/, uint32_t /*createIfMissing*/) { return ResultUserListMissing; }
+ResultCode UserList::Flush() { return dirty != 0 && path != nullptr ? Save(path) : ResultOk; }
 
 uint32_t UserList::Verify(const char16_t* word, CheckContext& /*context*/) {
   size_t index;
@@ -44,18 +42,32 @@ ResultCode UserList::GetReplacement(char16_t* buffer, uint32_t capacity, uint8_t
 }
 
 ResultCode UserList::AddEntry(const char16_t* entry) {
+  if (path != nullptr) {
+    if (const ResultCode reloaded = ReloadIfChanged(path); reloaded != ResultOk) return reloaded;
+  }
+  // Marked before the test, so a refused entry still leaves the list changed.
   dirty = 1;
-  return entries.Insert(entry);
+  if (!IsRepresentable(entry, encoding)) return ResultBadEntry;
+  if (const ResultCode inserted = entries.Insert(entry); inserted != ResultOk) return inserted;
+  return path != nullptr ? Save(path) : ResultOk;
 }
 
 ResultCode UserList::DeleteEntry(const char16_t* word) {
+  if (path != nullptr) {
+    if (const ResultCode reloaded = ReloadIfChanged(path); reloaded != ResultOk) return reloaded;
+  }
   dirty = 1;
-  return entries.Remove(word);
+  entries.Remove(word);
+  return path != nullptr ? Save(path) : ResultOk;
 }
 
 ResultCode UserList::Clear() {
+  // A list that cannot be re-read is cleared and saved all the same.
+  const ResultCode reloaded = path != nullptr ? ReloadIfChanged(path) : ResultOk;
   entries.Release();
-  return ResultOk;
+  if (path == nullptr) return reloaded;
+  const ResultCode saved = Save(path);
+  return reloaded != ResultOk ? reloaded : saved;
 }
 
 ResultCode UserList::ListEntries(int32_t start, CheckOutput& output) const {

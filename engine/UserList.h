@@ -4,9 +4,12 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/EntryStore.h"
 #include "engine/Lexicon.h"
+#include "engine/TextEncoding.h"
+#include "platform/Platform.h"
 
 struct CheckOutput;
 
@@ -15,9 +18,9 @@ constexpr uint32_t ListKindReplaceOffer = 2;  // word, TAB, replacement
 constexpr uint32_t ListKindReplaceFinal = 3;  // word, blank, replacement
 constexpr uint32_t ListKindExclusion = 4;
 
-// Text encodings of list files.
-constexpr uint32_t EncodingLatin1 = 1;
-constexpr uint32_t EncodingUtf16LE = 7;
+// Sets language when the line is a language line: "#LID", any blanks and
+// TABs, then decimal digits.
+void ParseLanguageLine(const char16_t* line, uint32_t& language);
 
 class UserList : public Lexicon {
  public:
@@ -41,6 +44,23 @@ class UserList : public Lexicon {
   ResultCode ListEntries(int32_t start, CheckOutput& output) const;
 
  private:
+  // What one reading of the list's file produced; put into the list only as
+  // a whole.
+  struct FileContent {
+    EntryStore entries;
+    platform::FileStatus status{};
+    uint32_t language = 0xFFFF;
+    TextEncoding encoding = EncodingCp1252;
+    bool readOnly = false;
+    bool created = false;
+  };
+
+  ResultCode ReadFile(const char16_t* path, uint32_t createIfMissing, FileContent& content) const;
+  ResultCode Save(const char16_t* path);
+  ResultCode WriteContent(FileStream& stream) const;
+  // Reads the file again when another program changed it since the list
+  // last saw it; a failed re-read leaves the list as it was.
+  ResultCode ReloadIfChanged(const char16_t* path);
   bool IsPairList() const { return kind == ListKindReplaceOffer || kind == ListKindReplaceFinal; }
 
   const uint32_t kind;
@@ -48,6 +68,8 @@ class UserList : public Lexicon {
   EntryStore entries;
   uint32_t dirty = 0;
   uint32_t language = 0;
-  uint32_t encoding;
+  TextEncoding encoding;
   bool readOnly = false;
+  // The file as last read or written: only its size and time are compared.
+  platform::FileStatus fileStatus{};
 };

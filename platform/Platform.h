@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <string>
 
 namespace platform {
 
@@ -36,5 +38,103 @@ size_t FirstInaccessible(const MemoryProbe* probes, size_t count);
 
 // True on the NT family of Windows, which has the wide file calls.
 bool IsNtFamily();
+
+// ---- Code pages
+
+enum class CodePage { Ansi, Oem, Windows1252 };
+
+// One byte to one UTF-16 unit; false when the byte does not convert to
+// exactly one unit.
+bool ByteToUnit(CodePage page, uint8_t byte, char16_t& unit);
+// One unit to one byte, with the code page's best fit or its default
+// character; exact is false when either was needed.
+uint8_t UnitToByte(CodePage page, char16_t unit, bool& exact);
+
+// ---- Files
+//
+// Every file call has two routes: by the UTF-16 name ("wide") or by the name
+// in the ANSI code page ("narrow"). On Windows these are the wide and the
+// 8-bit system calls; on Linux both end in the same UTF-8 name.
+
+// The path in the ANSI code page (on Linux: strict UTF-8; a lone surrogate
+// fails); false when it cannot be converted or needs more than 4096 bytes
+// with its terminator.
+bool PathToAnsi(const char16_t* path, std::string& ansi);
+// The way back, as strict: false for bytes that are no name in the code page.
+bool PathFromAnsi(const char* ansi, std::u16string& path);
+
+// An open file. Reads and writes are unbuffered system calls.
+struct File;
+
+enum class FileMode {
+  Read,          // existing file, read only
+  Update,        // existing file, read and write from the start
+  Truncate,      // created or emptied, write only
+  TruncateRead,  // created or emptied, read and write
+  CreateNew,     // created, failing when the name exists; write only
+};
+
+// Null when the file cannot be opened: missing, no permission, or a folder.
+File* OpenFileWide(const char16_t* path, FileMode mode);
+File* OpenFileNarrow(const char* path, FileMode mode);
+// Bytes read, 0 at the end, -1 when reading failed.
+int64_t ReadFile(File* file, void* buffer, size_t size);
+// True when every byte was written.
+bool WriteFile(File* file, const void* buffer, size_t size);
+// Moves to an absolute byte position.
+bool SeekFile(File* file, uint64_t position);
+// Makes what was written durable.
+bool SyncFile(File* file);
+// True when the file was closed without an error.
+bool CloseFile(File* file);
+
+struct FileStatus {
+  int32_t size;      // bytes, -1 when the status could not be read; INT32_MIN from 2 GiB on
+  int64_t modified;  // last modification, in nanoseconds since 1970
+  uint32_t mode;     // the mode bits without the file type (Windows: 0444 read-only, else 0666)
+};
+
+// 0, or negative when the status cannot be read; the record is cleared
+// first and its size is -1 on failure.
+int GetFileStatusWide(const char16_t* path, FileStatus& status);
+int GetFileStatusNarrow(const char* path, FileStatus& status);
+// 0 when the file exists and may be written, -1 otherwise. A file without
+// any write permission bit counts as read-only (as the read-only attribute
+// does on Windows), whoever asks.
+int TestWriteAccessWide(const char16_t* path);
+int TestWriteAccessNarrow(const char* path);
+// 0 when the file exists (for any access), -1 otherwise.
+int TestExistsWide(const char16_t* path);
+int TestExistsNarrow(const char* path);
+
+// A new file in the folder of path, created exclusively under an
+// unpredictable name; its name goes to created. Null when none can be made.
+File* CreateFileBesideWide(const char16_t* path, std::u16string& created);
+File* CreateFileBesideNarrow(const char* path, std::string& created);
+// Puts replacement in the place of target in one step, giving it the
+// permission bits of target when target exists.
+bool ReplaceFileWide(const char16_t* replacement, const char16_t* target);
+bool ReplaceFileNarrow(const char* replacement, const char* target);
+bool RemoveFileWide(const char16_t* path);
+bool RemoveFileNarrow(const char* path);
+
+// ---- Failure injection, for tests of the paths that a full disk or a
+// broken medium would take. Process-wide; every call resets what it sets.
+// While nothing is set, the file calls pay one relaxed atomic load.
+namespace failures {
+// The next open (or create) of a file fails.
+void FailNextOpen();
+// Reading fails once this many more bytes were read: a read that asks for
+// more gets what is left, and every read after it fails (-1) until the limit
+// is switched off again with -1 or Clear.
+void FailReadAfter(int64_t bytes);
+// Writing fails once this many more bytes were written: a write that asks
+// for more writes what is left and reports failure, as on a full disk, and
+// so does every write after it until -1 or Clear.
+void FailWriteAfter(int64_t bytes);
+// The next replace fails, leaving both files as they are.
+void FailNextReplace();
+void Clear();
+}  // namespace failures
 
 }  // namespace platform

@@ -1,0 +1,256 @@
+// Files by descriptor. Both routes of every call end in the same UTF-8 name:
+// the wide one converts its UTF-16 name first (PathToAnsi), strictly.
+#include "platform/BesideName.h"
+#include "platform/FailureHooks.h"
+#include "platform/FileStatusValues.h"
+#include "platform/Platform.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <exception>
+#include <limits>
+#include <new>
+
+namespace platform {
+
+struct File {
+  int descriptor;
+};
+
+namespace {
+
+// One system call moves at most this much; the callers loop or take a
+// short count.
+constexpr size_t transferLimit = size_t{1} << 30;
+constexpr int besideAttempts = 8;
+// Mode bits without the file type; umask applies to new files.
+constexpr mode_t modeBits = 07777;
+constexpr mode_t newFileMode = 0666;
+
+int OpenFlags(FileMode mode) {
+  switch (mode) {
+    case FileMode::Read:
+      return O_RDONLY;
+    case FileMode::Update:
+      return O_RDWR;
+    case FileMode::Truncate:
+      return O_WRONLY | O_CREAT | O_TRUNC;
+    case FileMode::TruncateRead:
+      return O_RDWR | O_CREAT | O_TRUNC;
+    case FileMode::CreateNew:
+      break;
+  }
+  return O_WRONLY | O_CREAT | O_EXCL;
+}
+
+int OpenDescriptor(const char* path, int flags) {
+  int descriptor;
+  do descriptor = ::open(path, flags | O_CLOEXEC, newFileMode);
+  while (descriptor < 0 && errno == EINTR);
+  return descriptor;
+}
+
+File* Adopt(int descriptor) {
+  File* file = new (std::nothrow) File{descriptor};
+  if (file == nullptr) ::close(descriptor);
+  return file;
+}
+
+// Units of the UTF-8 character at p: its lead byte and the continuation
+// bytes that follow, so that a cut never splits a sequence.
+size_t Utf8CharLength(const char* p) {
+  size_t length = 1;
+  while (length < 4 && (static_cast<unsigned char>(p[length]) & 0xC0) == 0x80) ++length;
+  return length;
+}
+
+bool IsSlash(char c) { return c == '/'; }
+
+// A rename is durable only once the folder that holds the name is.
+// The rename has happened by then, so this cannot fail the replace.
+void SyncFolderOf(const char* path) {
+  try {
+    const char* slash = std::strrchr(path, '/');
+    const std::string folder = slash == nullptr ? "." : std::string(path, slash == path ? 1 : slash - path);
+    const int descriptor = OpenDescriptor(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (descriptor < 0) return;
+    ::fsync(descriptor);
+    ::close(descriptor);
+  } catch (const std::bad_alloc&) {
+  }
+}
+
+}  // namespace
+
+File* OpenFileNarrow(const char* path, FileMode mode) {
+  if (path == nullptr || failures::OpenFails()) return nullptr;
+  const int descriptor = OpenDescriptor(path, OpenFlags(mode));
+  if (descriptor < 0) return nullptr;
+  // A folder opens for reading on Linux; it is no file to the engine.
+  struct stat status;
+  if (::fstat(descriptor, &status) != 0 || S_ISDIR(status.st_mode)) {
+    ::close(descriptor);
+    return nullptr;
+  }
+  return Adopt(descriptor);
+}
+
+File* OpenFileWide(const char16_t* path, FileMode mode) {
+  std::string name;
+  return PathToAnsi(path, name) ? OpenFileNarrow(name.c_str(), mode) : nullptr;
+}
+
+int64_t ReadFile(File* file, void* buffer, size_t size) {
+  if (file == nullptr) return -1;
+  size = std::min(size, transferLimit);
+  if (!failures::LimitRead(size)) return -1;
+  ssize_t count;
+  do count = ::read(file->descriptor, buffer, size);
+  while (count < 0 && errno == EINTR);
+  if (count < 0) return -1;
+  failures::CountRead(static_cast<size_t>(count));
+  return count;
+}
+
+bool WriteFile(File* file, const void* buffer, size_t size) {
+  if (file == nullptr) return false;
+  size_t allowed = size;
+  if (!failures::LimitWrite(allowed)) return false;
+  const auto* bytes = static_cast<const unsigned char*>(buffer);
+  size_t written = 0;
+  while (written < allowed) {
+    const ssize_t count = ::write(file->descriptor, bytes + written, std::min(allowed - written, transferLimit));
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) break;
+    written += static_cast<size_t>(count);
+  }
+  failures::CountWrite(written);
+  return written == size;
+}
+
+bool SeekFile(File* file, uint64_t position) {
+  if (file == nullptr || position > static_cast<uint64_t>(std::numeric_limits<off_t>::max())) return false;
+  return ::lseek(file->descriptor, static_cast<off_t>(position), SEEK_SET) >= 0;
+}
+
+bool SyncFile(File* file) { return file != nullptr && ::fsync(file->descriptor) == 0; }
+
+bool CloseFile(File* file) {
+  if (file == nullptr) return false;
+  // The descriptor is gone even when close reports an error (EINTR too).
+  const bool closed = ::close(file->descriptor) == 0;
+  delete file;
+  return closed;
+}
+
+int GetFileStatusNarrow(const char* path, FileStatus& status) {
+  status = FileStatus{};
+  struct stat system;
+  if (path == nullptr || ::stat(path, &system) != 0) {
+    status.size = -1;
+    return -1;
+  }
+  status.size = StatusSize(static_cast<uint64_t>(system.st_size));
+  status.modified = StatusNanoseconds(system.st_mtim.tv_sec, system.st_mtim.tv_nsec);
+  status.mode = system.st_mode & modeBits;
+  return 0;
+}
+
+int GetFileStatusWide(const char16_t* path, FileStatus& status) {
+  std::string name;
+  if (PathToAnsi(path, name)) return GetFileStatusNarrow(name.c_str(), status);
+  status = FileStatus{};
+  status.size = -1;
+  return -1;
+}
+
+int TestWriteAccessNarrow(const char* path) {
+  struct stat system;
+  if (path == nullptr || ::stat(path, &system) != 0) return -1;
+  // The analogue of the read-only attribute, which holds for root too.
+  if ((system.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return -1;
+  return ::faccessat(AT_FDCWD, path, W_OK, AT_EACCESS) == 0 ? 0 : -1;
+}
+
+int TestWriteAccessWide(const char16_t* path) {
+  std::string name;
+  return PathToAnsi(path, name) ? TestWriteAccessNarrow(name.c_str()) : -1;
+}
+
+int TestExistsNarrow(const char* path) {
+  struct stat system;
+  return path != nullptr && ::stat(path, &system) == 0 ? 0 : -1;
+}
+
+int TestExistsWide(const char16_t* path) {
+  std::string name;
+  return PathToAnsi(path, name) ? TestExistsNarrow(name.c_str()) : -1;
+}
+
+File* CreateFileBesideNarrow(const char* path, std::string& created) {
+  if (path == nullptr || failures::OpenFails()) return nullptr;
+  try {
+    for (int attempt = 0; attempt < besideAttempts; ++attempt) {
+      std::string name = BesideName(path, UnpredictableBits(), Utf8CharLength, IsSlash);
+      const int descriptor = OpenDescriptor(name.c_str(), OpenFlags(FileMode::CreateNew));
+      if (descriptor >= 0) {
+        File* file = Adopt(descriptor);
+        if (file == nullptr) {
+          ::unlink(name.c_str());
+        } else {
+          created = std::move(name);
+        }
+        return file;
+      }
+      // Only a clash of names is worth another name.
+      if (errno != EEXIST) return nullptr;
+    }
+  } catch (const std::exception&) {
+    // No memory, or no source of random bits.
+  }
+  return nullptr;
+}
+
+File* CreateFileBesideWide(const char16_t* path, std::u16string& created) {
+  std::string name, createdName;
+  if (!PathToAnsi(path, name)) return nullptr;
+  File* file = CreateFileBesideNarrow(name.c_str(), createdName);
+  if (file != nullptr && !PathFromAnsi(createdName.c_str(), created)) {
+    CloseFile(file);
+    ::unlink(createdName.c_str());
+    return nullptr;
+  }
+  return file;
+}
+
+bool ReplaceFileNarrow(const char* replacement, const char* target) {
+  if (replacement == nullptr || target == nullptr || failures::ReplaceFails()) return false;
+  struct stat system;
+  if (::stat(target, &system) == 0) {
+    if (::chmod(replacement, system.st_mode & modeBits) != 0) return false;
+  } else if (errno != ENOENT) {
+    return false;
+  }
+  if (::rename(replacement, target) != 0) return false;
+  SyncFolderOf(target);
+  return true;
+}
+
+bool ReplaceFileWide(const char16_t* replacement, const char16_t* target) {
+  std::string from, to;
+  return PathToAnsi(replacement, from) && PathToAnsi(target, to) && ReplaceFileNarrow(from.c_str(), to.c_str());
+}
+
+bool RemoveFileNarrow(const char* path) { return path != nullptr && ::unlink(path) == 0; }
+
+bool RemoveFileWide(const char16_t* path) {
+  std::string name;
+  return PathToAnsi(path, name) && RemoveFileNarrow(name.c_str());
+}
+
+}  // namespace platform

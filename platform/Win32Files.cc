@@ -1,0 +1,270 @@
+// Files by handle: the wide calls by the UTF-16 name, the 8-bit calls by
+// the name in the ANSI code page. A folder does not open as a file here:
+// CreateFile refuses it without the backup-semantics flag.
+#define NOMINMAX
+#include "platform/BesideName.h"
+#include "platform/FailureHooks.h"
+#include "platform/FileStatusValues.h"
+#include "platform/Platform.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <exception>
+#include <limits>
+#include <new>
+
+namespace platform {
+
+struct File {
+  HANDLE handle;
+};
+
+namespace {
+
+constexpr size_t transferLimit = size_t{1} << 30;
+constexpr int besideAttempts = 8;
+constexpr DWORD sharing = FILE_SHARE_READ | FILE_SHARE_WRITE;
+// The attributes that a replacement takes over from its target. Read-only
+// stays out: such a target cannot be replaced, and a read-only leftover
+// could not be removed.
+constexpr DWORD inheritedAttributes =
+    FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+// FILETIME counts 100 ns from 1601; the status counts nanoseconds from 1970.
+constexpr int64_t ticksBefore1970 = 116444736000000000;
+constexpr int64_t ticksPerSecond = 10000000;
+
+struct Access {
+  DWORD access;
+  DWORD disposition;
+};
+
+Access AccessFor(FileMode mode) {
+  switch (mode) {
+    case FileMode::Read:
+      return {GENERIC_READ, OPEN_EXISTING};
+    case FileMode::Update:
+      return {GENERIC_READ | GENERIC_WRITE, OPEN_EXISTING};
+    case FileMode::Truncate:
+      return {GENERIC_WRITE, CREATE_ALWAYS};
+    case FileMode::TruncateRead:
+      return {GENERIC_READ | GENERIC_WRITE, CREATE_ALWAYS};
+    case FileMode::CreateNew:
+      break;
+  }
+  return {GENERIC_WRITE, CREATE_NEW};
+}
+
+const wchar_t* Wide(const char16_t* path) { return reinterpret_cast<const wchar_t*>(path); }
+
+File* Adopt(HANDLE handle) {
+  if (handle == INVALID_HANDLE_VALUE) return nullptr;
+  File* file = new (std::nothrow) File{handle};
+  if (file == nullptr) ::CloseHandle(handle);
+  return file;
+}
+
+bool NameTaken() {
+  const DWORD error = ::GetLastError();
+  return error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS;
+}
+
+int64_t FileTimeNanoseconds(const FILETIME& time) {
+  const uint64_t ticks = (static_cast<uint64_t>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
+  const int64_t since1970 = ticks > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())
+                                ? std::numeric_limits<int64_t>::max()
+                                : static_cast<int64_t>(ticks) - ticksBefore1970;
+  int64_t seconds = since1970 / ticksPerSecond, rest = since1970 % ticksPerSecond;
+  if (rest < 0) {
+    rest += ticksPerSecond;
+    --seconds;
+  }
+  return StatusNanoseconds(seconds, rest * 100);
+}
+
+int FillStatus(BOOL found, const WIN32_FILE_ATTRIBUTE_DATA& data, FileStatus& status) {
+  status = FileStatus{};
+  if (!found) {
+    status.size = -1;
+    return -1;
+  }
+  status.size = StatusSize((static_cast<uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow);
+  status.modified = FileTimeNanoseconds(data.ftLastWriteTime);
+  // What the C runtime reports: read and write, or read only.
+  status.mode = (data.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0 ? 0444 : 0666;
+  return 0;
+}
+
+int WriteAccess(DWORD attributes) {
+  if (attributes == INVALID_FILE_ATTRIBUTES) return -1;
+  return (attributes & FILE_ATTRIBUTE_READONLY) != 0 ? -1 : 0;
+}
+
+size_t WideCharLength(const char16_t* p) {
+  return p[0] >= 0xD800 && p[0] <= 0xDBFF && p[1] >= 0xDC00 && p[1] <= 0xDFFF ? 2 : 1;
+}
+
+// A trail byte of a double-byte code page may have the value of '\'.
+size_t AnsiCharLength(const char* p) { return ::IsDBCSLeadByte(static_cast<BYTE>(p[0])) && p[1] != 0 ? 2 : 1; }
+
+template <class Char>
+bool IsSeparator(Char c) {
+  return c == '\\' || c == '/' || c == ':';
+}
+
+}  // namespace
+
+File* OpenFileWide(const char16_t* path, FileMode mode) {
+  if (path == nullptr || failures::OpenFails()) return nullptr;
+  const Access how = AccessFor(mode);
+  return Adopt(::CreateFileW(Wide(path), how.access, sharing, nullptr, how.disposition, FILE_ATTRIBUTE_NORMAL, nullptr));
+}
+
+File* OpenFileNarrow(const char* path, FileMode mode) {
+  if (path == nullptr || failures::OpenFails()) return nullptr;
+  const Access how = AccessFor(mode);
+  return Adopt(::CreateFileA(path, how.access, sharing, nullptr, how.disposition, FILE_ATTRIBUTE_NORMAL, nullptr));
+}
+
+int64_t ReadFile(File* file, void* buffer, size_t size) {
+  if (file == nullptr) return -1;
+  size = std::min(size, transferLimit);
+  if (!failures::LimitRead(size)) return -1;
+  DWORD count = 0;
+  if (!::ReadFile(file->handle, buffer, static_cast<DWORD>(size), &count, nullptr)) return -1;
+  failures::CountRead(count);
+  return count;
+}
+
+bool WriteFile(File* file, const void* buffer, size_t size) {
+  if (file == nullptr) return false;
+  size_t allowed = size;
+  if (!failures::LimitWrite(allowed)) return false;
+  const auto* bytes = static_cast<const unsigned char*>(buffer);
+  size_t written = 0;
+  while (written < allowed) {
+    DWORD count = 0;
+    const auto chunk = static_cast<DWORD>(std::min(allowed - written, transferLimit));
+    if (!::WriteFile(file->handle, bytes + written, chunk, &count, nullptr) || count == 0) break;
+    written += count;
+  }
+  failures::CountWrite(written);
+  return written == size;
+}
+
+bool SeekFile(File* file, uint64_t position) {
+  if (file == nullptr || position > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) return false;
+  LONG high = static_cast<LONG>(position >> 32);
+  ::SetLastError(NO_ERROR);
+  const DWORD low = ::SetFilePointer(file->handle, static_cast<LONG>(position & 0xFFFFFFFFu), &high, FILE_BEGIN);
+  return low != INVALID_SET_FILE_POINTER || ::GetLastError() == NO_ERROR;
+}
+
+bool SyncFile(File* file) { return file != nullptr && ::FlushFileBuffers(file->handle); }
+
+bool CloseFile(File* file) {
+  if (file == nullptr) return false;
+  const bool closed = ::CloseHandle(file->handle);
+  delete file;
+  return closed;
+}
+
+int GetFileStatusWide(const char16_t* path, FileStatus& status) {
+  WIN32_FILE_ATTRIBUTE_DATA data{};
+  return FillStatus(path != nullptr && ::GetFileAttributesExW(Wide(path), GetFileExInfoStandard, &data), data, status);
+}
+
+int GetFileStatusNarrow(const char* path, FileStatus& status) {
+  WIN32_FILE_ATTRIBUTE_DATA data{};
+  return FillStatus(path != nullptr && ::GetFileAttributesExA(path, GetFileExInfoStandard, &data), data, status);
+}
+
+int TestWriteAccessWide(const char16_t* path) {
+  return path == nullptr ? -1 : WriteAccess(::GetFileAttributesW(Wide(path)));
+}
+
+int TestWriteAccessNarrow(const char* path) { return path == nullptr ? -1 : WriteAccess(::GetFileAttributesA(path)); }
+
+int TestExistsWide(const char16_t* path) {
+  return path != nullptr && ::GetFileAttributesW(Wide(path)) != INVALID_FILE_ATTRIBUTES ? 0 : -1;
+}
+
+int TestExistsNarrow(const char* path) {
+  return path != nullptr && ::GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES ? 0 : -1;
+}
+
+File* CreateFileBesideWide(const char16_t* path, std::u16string& created) {
+  if (path == nullptr || failures::OpenFails()) return nullptr;
+  try {
+    for (int attempt = 0; attempt < besideAttempts; ++attempt) {
+      std::u16string name = BesideName(path, UnpredictableBits(), WideCharLength, IsSeparator<char16_t>);
+      const HANDLE handle = ::CreateFileW(Wide(name.c_str()), GENERIC_WRITE, sharing, nullptr, CREATE_NEW,
+                                          FILE_ATTRIBUTE_NORMAL, nullptr);
+      if (handle != INVALID_HANDLE_VALUE) {
+        File* file = Adopt(handle);
+        if (file == nullptr) {
+          ::DeleteFileW(Wide(name.c_str()));
+        } else {
+          created = std::move(name);
+        }
+        return file;
+      }
+      if (!NameTaken()) return nullptr;
+    }
+  } catch (const std::exception&) {
+    // No memory, or no source of random bits.
+  }
+  return nullptr;
+}
+
+File* CreateFileBesideNarrow(const char* path, std::string& created) {
+  if (path == nullptr || failures::OpenFails()) return nullptr;
+  try {
+    for (int attempt = 0; attempt < besideAttempts; ++attempt) {
+      std::string name = BesideName(path, UnpredictableBits(), AnsiCharLength, IsSeparator<char>);
+      const HANDLE handle =
+          ::CreateFileA(name.c_str(), GENERIC_WRITE, sharing, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+      if (handle != INVALID_HANDLE_VALUE) {
+        File* file = Adopt(handle);
+        if (file == nullptr) {
+          ::DeleteFileA(name.c_str());
+        } else {
+          created = std::move(name);
+        }
+        return file;
+      }
+      if (!NameTaken()) return nullptr;
+    }
+  } catch (const std::exception&) {
+  }
+  return nullptr;
+}
+
+bool ReplaceFileWide(const char16_t* replacement, const char16_t* target) {
+  if (replacement == nullptr || target == nullptr || failures::ReplaceFails()) return false;
+  // Windows has no permission bits; the new file took the folder's access
+  // rules when it was created beside the target, as the target did.
+  const DWORD attributes = ::GetFileAttributesW(Wide(target));
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & inheritedAttributes) != 0)
+    ::SetFileAttributesW(Wide(replacement), attributes & inheritedAttributes);
+  return ::MoveFileExW(Wide(replacement), Wide(target), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+}
+
+bool ReplaceFileNarrow(const char* replacement, const char* target) {
+  if (replacement == nullptr || target == nullptr || failures::ReplaceFails()) return false;
+  const DWORD attributes = ::GetFileAttributesA(target);
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & inheritedAttributes) != 0)
+    ::SetFileAttributesA(replacement, attributes & inheritedAttributes);
+  if (::MoveFileExA(replacement, target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return true;
+  // The systems of the 8-bit route may lack MoveFileEx: there the old file
+  // has to go first, and the replace is two steps.
+  if (::GetLastError() != ERROR_CALL_NOT_IMPLEMENTED) return false;
+  if (attributes != INVALID_FILE_ATTRIBUTES && !::DeleteFileA(target)) return false;
+  return ::MoveFileA(replacement, target);
+}
+
+bool RemoveFileWide(const char16_t* path) { return path != nullptr && ::DeleteFileW(Wide(path)); }
+
+bool RemoveFileNarrow(const char* path) { return path != nullptr && ::DeleteFileA(path); }
+
+}  // namespace platform
