@@ -13,7 +13,7 @@ const char16_t* Table(CodePage page) { return page == CodePage::Oem ? codePage85
 }  // namespace
 
 bool ByteToUnit(CodePage page, uint8_t byte, char16_t& unit) {
-  unit = Table(page)[byte];
+  unit = byte < 0x80 ? byte : Table(page)[byte - 0x80];
   return true;
 }
 
@@ -21,8 +21,8 @@ uint8_t UnitToByte(CodePage page, char16_t unit, bool& exact) {
   exact = true;
   if (unit < 0x80) return static_cast<uint8_t>(unit);
   const char16_t* table = Table(page);
-  for (unsigned byte = 0x80; byte < 0x100; ++byte)
-    if (table[byte] == unit) return static_cast<uint8_t>(byte);
+  for (unsigned index = 0; index < 0x80; ++index)
+    if (table[index] == unit) return static_cast<uint8_t>(0x80 + index);
   exact = false;
   return '?';
 }
