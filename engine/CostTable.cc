@@ -1,4 +1,4 @@
 #include "engine/CostTable.h"
 
 // Constant-initialised: the defaults are in place before any code runs.
-constinit CostValues costTable = costDefaults;
+constinit PublishedTable<costCount> costTable{costDefaults};

@@ -7,6 +7,7 @@
 #include "engine/FileStream.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 FileStream::FileStream(platform::File* file) : file(file) {}
@@ -28,6 +29,23 @@ int FileStream::ReadByte() {
   }
   if (position == readEnd && !FillBuffer()) return -1;
   return buffer[position++];
+}
+
+size_t FileStream::ReadBlock(void* out, size_t size) {
+  auto* bytes = static_cast<unsigned char*>(out);
+  size_t done = 0;
+  while (done < size) {
+    if (failed || broken) {
+      failed = true;
+      break;
+    }
+    if (position == readEnd && !FillBuffer()) break;
+    const size_t n = std::min(readEnd - position, size - done);
+    std::memcpy(bytes + done, buffer + position, n);
+    position += n;
+    done += n;
+  }
+  return done;
 }
 
 bool FileStream::FillBuffer() {

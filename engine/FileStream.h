@@ -23,10 +23,15 @@ class FileStream {
 
   // The next byte, or -1 at the end or on a failure.
   int ReadByte();
+  // Up to size bytes into out: the number read, fewer only at the end or on
+  // a failure, which set the state as ReadByte does.
+  size_t ReadBlock(void* out, size_t size);
   // False when the byte could not be written (the stream is then broken).
   bool WriteByte(uint8_t byte);
   // Moves the position by delta bytes from where it stands.
   bool Move(int64_t delta);
+  uint64_t Position() const { return bufferStart + position; }
+  bool Seek(uint64_t target) { return Move(static_cast<int64_t>(target) - static_cast<int64_t>(Position())); }
 
   bool AtEnd() const { return atEnd; }
   bool Failed() const { return failed; }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "engine/FlagTable.h"
 #include "engine/ResultCodes.h"
 
 struct CheckContext;
@@ -48,4 +49,6 @@ class Lexicon {
   // The file's path, an owned copy on the C heap; null for a lexicon that
   // keeps none.
   char16_t* path = nullptr;
+  // The analyses that the terminal nodes of the lexicon's words refer to.
+  FlagTable flagTable;
 };

@@ -4,7 +4,9 @@
 #include <exception>
 #include <new>
 
+#include "engine/BuildLanguage.h"
 #include "engine/InterfaceRecords.h"
+#include "engine/MainLexicon.h"
 #include "engine/Probes.h"
 #include "engine/UserList.h"
 #include "engine/VendorNotice.h"
@@ -119,10 +121,30 @@ ResultCode SpellEngine::OpenLex(const LexiconOpenIn& in, LexiconOpenOut& out) {
   return OpenUserList(in, out, expected);
 }
 
-ResultCode SpellEngine::OpenMainLexicon(const LexiconOpenIn& in, LexiconOpenOut& /*out*/, uint16_t /*expected*/) {
+ResultCode SpellEngine::OpenMainLexicon(const LexiconOpenIn& in, LexiconOpenOut& out, uint16_t expected) {
   if (in.path == nullptr || in.path[0] == 0) return ResultBadArgument;
   WriteLockGuard guard(engineLock);
-  return ResultLexiconOpenFailed;
+  const ResultCode result = LoadMainLexicon(in.path, expected, out);
+  if (result == ResultOk) out.readOnly = 1;
+  return result;
+}
+
+ResultCode SpellEngine::LoadMainLexicon(const char16_t* path, uint32_t expected, LexiconOpenOut& out) {
+  std::unique_ptr<MainLexicon> lexicon(new (std::nothrow) MainLexicon());
+  if (!lexicon) return ResultOutOfMemory;
+  if (const ResultCode loaded = lexicon->Load(path, 0); loaded != ResultOk) return loaded;
+  const auto language = static_cast<uint16_t>(lexicon->GetLanguage());
+  // Written before the test: a refused lexicon still tells its language.
+  StoreLanguage(out, language);
+  // 0 is no wildcard for a main lexicon.
+  const bool accepted = language == LanguageAny || expected == LanguageAny || language == expected ||
+                        (AcceptsLuleNorway && expected == LanguageLuleNorway);
+  if (!accepted) return ResultLanguageMismatch;
+  const int64_t handle = RegisterLexicon(lexicon.get());
+  if (handle >= lexiconTableSize) return ResultOutOfMemory;
+  lexicon.release();
+  out.lexicon = static_cast<int32_t>(handle);
+  return ResultOk;
 }
 
 ResultCode SpellEngine::OpenUserList(const LexiconOpenIn& in, LexiconOpenOut& out, uint16_t expected) {

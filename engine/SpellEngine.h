@@ -94,6 +94,9 @@ class SpellEngine {
 
  private:
   ResultCode OpenMainLexicon(const LexiconOpenIn& in, LexiconOpenOut& out, uint16_t expected);
+  // The caller holds engineLock exclusively. Writes the lexicon's language
+  // once the file was loaded and the handle once it was registered.
+  ResultCode LoadMainLexicon(const char16_t* path, uint32_t expected, LexiconOpenOut& out);
   ResultCode OpenUserList(const LexiconOpenIn& in, LexiconOpenOut& out, uint16_t expected);
   // The open user list of a handle, or null (also for a main lexicon).
   UserList* UserListAt(int32_t handle) const;

@@ -229,4 +229,41 @@ TEST_F(FileStreamTest, PendingUnitsComeBackLastInFirstOut) {
   EXPECT_EQ(stream->ReadByte(), 'a');
 }
 
+TEST_F(FileStreamTest, BlockReadsCrossTheBufferAndStopShortAtTheEnd) {
+  const std::string bytes = Pattern(10000);
+  folder.Write(u"data", bytes);
+  auto stream = Open(readMode);
+  ASSERT_NE(stream, nullptr);
+  ASSERT_EQ(stream->ReadByte(), static_cast<uint8_t>(bytes[0]));
+  std::string block(8000, '\0');
+  ASSERT_EQ(stream->ReadBlock(block.data(), block.size()), block.size());
+  EXPECT_EQ(block, bytes.substr(1, 8000));
+  EXPECT_EQ(stream->Position(), 8001u);
+  EXPECT_FALSE(stream->Failed());
+  EXPECT_EQ(stream->ReadBlock(block.data(), 0), 0u);
+  // The last block is short and leaves the stream at its end, failed.
+  ASSERT_EQ(stream->ReadBlock(block.data(), block.size()), 1999u);
+  EXPECT_EQ(block.substr(0, 1999), bytes.substr(8001));
+  EXPECT_TRUE(stream->AtEnd());
+  EXPECT_TRUE(stream->Failed());
+  EXPECT_EQ(stream->ReadBlock(block.data(), block.size()), 0u);
+  stream->ClearState();
+  EXPECT_TRUE(stream->Move(-10));
+  EXPECT_EQ(stream->ReadBlock(block.data(), 4), 4u);
+  EXPECT_EQ(block.substr(0, 4), bytes.substr(9990, 4));
+}
+
+TEST_F(FileStreamTest, ABlockReadStopsAtAReadError) {
+  folder.Write(u"data", Pattern(20000));
+  auto stream = Open(readMode);
+  ASSERT_NE(stream, nullptr);
+  platform::failures::FailReadAfter(5000);
+  std::string block(20000, '\0');
+  EXPECT_EQ(stream->ReadBlock(block.data(), block.size()), 5000u);
+  EXPECT_TRUE(stream->Broken());
+  EXPECT_FALSE(stream->AtEnd());
+  stream->ClearState();
+  EXPECT_EQ(stream->ReadBlock(block.data(), block.size()), 0u);
+}
+
 }  // namespace

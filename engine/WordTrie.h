@@ -1,0 +1,74 @@
+// The words of a lexicon as a tree of UTF-16 units, children in ascending
+// order, a terminal node (code 0) below the last unit of every word; shared
+// tails make it a graph that is read as a tree. Loaded from a "WRDT"
+// section, or used as a word store that holds one word at a time.
+//
+// A loaded trie is acyclic, every link stays inside the node array, sibling
+// codes rise strictly, and no path from the root is longer than
+// maxTrieDepth nodes, so walks may recurse along a path.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/FileStream.h"
+#include "engine/FlagTable.h"
+#include "engine/ResultCodes.h"
+#include "engine/TrieNode.h"
+#include "engine/TrieNodePool.h"
+
+// Nodes on the longest path a loaded trie may hold, root and terminal
+// included; real words are far shorter.
+constexpr uint32_t maxTrieDepth = 256;
+
+class WordTrie {
+ public:
+  explicit WordTrie(FlagTable& flagTable);
+  WordTrie(FlagTable& flagTable, uint32_t capacity);
+  ~WordTrie();
+  WordTrie(const WordTrie&) = delete;
+  WordTrie& operator=(const WordTrie&) = delete;
+
+  // A pool of n nodes whose node 0 is the root; false (and no pool, no
+  // root) for n of 0 or when memory runs out.
+  bool Reserve(uint32_t n);
+  void FreeNodes();
+  // Reads a "WRDT" section from the stream's position: its version, the
+  // flag table, the node count and the node stream, and leaves the stream
+  // just behind the node stream. Whatever the trie held before is gone; on
+  // a failure it is empty.
+  ResultCode Load(FileStream& stream);
+
+  // Word-store form: one chain from the root ('+') down to a terminal of
+  // value 0 in the pool's last node.
+  void ResetChain();
+  // Makes the trie hold exactly that word, growing the pool when needed:
+  // length + 1, or 0 when memory runs out.
+  uint32_t StoreWord(const char16_t* word, uint32_t length);
+
+  // No root, or a terminal root: every walk finds nothing.
+  bool IsEmpty() const;
+  uint32_t Root() const { return root; }
+  const TrieNode& Node(uint32_t index) const { return pool[index]; }
+  // The root's child for 'a' to 'z', else noNode.
+  uint32_t FirstLetter(char16_t letter) const;
+  uint32_t Capacity() const { return pool.Capacity(); }
+  uint32_t NodesInUse() const { return pool.NextFree(); }
+  const FlagTable& Flags() const { return *flagTable; }
+
+ private:
+  struct LoadState;
+
+  uint32_t ReadNodes();
+  uint8_t NextByte();
+  uint16_t NextCode();
+  uint32_t NextBigEndian(int bytes);
+  void ClearIndex();
+  void FillIndex();
+
+  TrieNodePool pool;
+  uint32_t firstLetterIndex[26];
+  uint32_t root = noNode;
+  FlagTable* flagTable;
+  // Only while Load runs.
+  LoadState* loading = nullptr;
+};

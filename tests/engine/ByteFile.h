@@ -1,0 +1,16 @@
+// Literal bytes as an open file stream, for the readers of lexicon files.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/FileStream.h"
+#include "engine/FileSystem.h"
+#include "tests/host/TempFolder.h"
+
+inline std::unique_ptr<FileStream> OpenBytes(const TempFolder& folder, const std::vector<uint8_t>& bytes,
+                                             const char* name = "bytes") {
+  folder.Write(name, std::string(bytes.begin(), bytes.end()));
+  return OpenFileStream(folder.Wide(name).c_str(), OpenRead | OpenBinary);
+}

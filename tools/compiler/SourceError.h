@@ -1,0 +1,17 @@
+// A fault of a lexicon source, with the line it was found on (0 for the
+// source as a whole). what() reads "name:line: message", or "name:
+// message" without a line.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+struct SourceError : std::runtime_error {
+  SourceError(const std::string& sourceName, uint32_t line, const std::string& message)
+      : std::runtime_error(sourceName + ":" + (line == 0 ? std::string() : std::to_string(line) + ":") + " " + message),
+        line(line),
+        message(message) {}
+  uint32_t line;
+  std::string message;
+};
