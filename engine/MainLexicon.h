@@ -20,6 +20,8 @@ class MainLexicon : public Lexicon {
   // createIfMissing is not used. Called once, right after construction.
   ResultCode Load(const char16_t* path, uint32_t createIfMissing) override;
   uint32_t Verify(const char16_t* word, CheckContext& context) override;
+  // Output has room for storedFormUnits units.
+  uint32_t LookupStoredForm(const char16_t* word, CheckContext& context, char16_t* output) override;
 
   uint32_t GetKind() const override { return 1; }
   uint32_t IsMainLexicon() const override { return 1; }

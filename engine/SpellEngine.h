@@ -19,6 +19,7 @@ struct LexiconOpenIn;
 struct LexiconOpenOut;
 struct CheckInput;
 struct CheckOutput;
+struct CheckContext;
 
 constexpr uint32_t OptionSuggestFromUserFiles = 0x1;
 constexpr uint32_t OptionIgnoreAllCaps = 0x2;
@@ -55,6 +56,9 @@ class SpellEngine {
   int32_t GetBuiltinList(uint32_t type);
 
   ResultCode Check(uint32_t command, const CheckInput& input, CheckOutput& output);
+  // The text without its hyphenation points, verified over the context's
+  // call list without an output record (a compound's joined text).
+  int32_t ReverifyWhole(CheckContext& context, const char16_t* text);
 
   ResultCode AddUdr(int32_t handle, const char16_t* word);
   ResultCode AddChangeUdr(uint32_t type, const char16_t* word, const char16_t* replacement);
@@ -75,6 +79,7 @@ class SpellEngine {
   // that are no letters or digits.
   static size_t TakeSuggestWord(char16_t* dst, const char16_t* src, const char16_t* last,
                                 const char16_t* textEnd, uint32_t& flags, const char16_t*& start);
+  uint32_t OptionWord() const { return optionWord.load(); }
   int16_t SentenceState() const { return sentenceState.load(); }
   const char16_t* PreviousWord() const { return previousWord; }
   // Gives the separator skip a previous word to empty or keep.
@@ -100,6 +105,8 @@ class SpellEngine {
   ResultCode OpenUserList(const LexiconOpenIn& in, LexiconOpenOut& out, uint16_t expected);
   // The open user list of a handle, or null (also for a main lexicon).
   UserList* UserListAt(int32_t handle) const;
+  // One lexicon's verdict on the word, without an output record.
+  int32_t VerifyQuietly(CheckContext& context, const char16_t* word, Lexicon& lexicon);
   // Every remembered handle that names the slot becomes -1.
   void ForgetHandle(int64_t handle);
 

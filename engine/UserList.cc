@@ -1,5 +1,6 @@
 #include "engine/UserList.h"
 
+#include "engine/CheckContext.h"
 #include "engine/InterfaceRecords.h"
 #include "engine/WideString.h"
 
@@ -16,9 +17,15 @@ UserList::UserList(uint32_t kind, bool fileBacked)
 
 ResultCode UserList::Flush() { return dirty != 0 && path != nullptr ? Save(path) : ResultOk; }
 
-uint32_t UserList::Verify(const char16_t* word, CheckContext& /*context*/) {
+uint32_t UserList::Verify(const char16_t* word, CheckContext& context) {
   size_t index;
-  return entries.Find(word, index) ? 1 : 0;
+  const bool found = entries.Find(word, index);
+  // Kept found or not: a replacement list's hit is fetched by this index.
+  context.matchedEntry = static_cast<int32_t>(index);
+  if (!found) return 0;
+  context.analyses.listCount = 1;
+  context.analyses.listEntries[0].code |= 0x01000000;
+  return 1;
 }
 
 ResultCode UserList::GetReplacement(char16_t* buffer, uint32_t capacity, uint8_t* rating, int32_t entryIndex) {

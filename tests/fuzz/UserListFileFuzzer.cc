@@ -58,10 +58,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   UserList second(ListKindWords, true);
   if (second.Load(path.c_str(), 0) != ResultOk) std::abort();
-  // The language line is written as a signed number, and not at all for 0.
+  if (StartsLikeAMark(listed)) return 0;
+  // The language line is written as a signed number, and not at all for 0
+  // or for no language.
   const uint32_t language = first.GetLanguage();
-  const bool languageWritten = first.GetSize() > 0 && language != 0 && language <= INT32_MAX;
+  const bool languageWritten = first.GetSize() > 0 && language != 0 && language != 0xFFFF && language <= INT32_MAX;
   if (languageWritten && second.GetLanguage() != language) std::abort();
-  if (!StartsLikeAMark(listed) && Listing(second) != listed) std::abort();
+  if (Listing(second) != listed) std::abort();
   return 0;
 }

@@ -1,0 +1,71 @@
+// The working record of one check command or one dictionary hyphenation:
+// the call's lexicon list, the word and its case code, the compound
+// counters, the suggestion ceiling and best list, and the buffer in which
+// stored forms and candidates are spelled. It lives on the caller's stack
+// and belongs to one call on one thread.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "engine/AnalysisList.h"
+#include "engine/CostTable.h"
+#include "engine/Tokeniser.h"
+
+class Lexicon;
+class SpellEngine;
+
+constexpr int32_t callListCapacity = 32;
+constexpr int32_t bestListCapacity = 8;
+// A stored form or candidate with its terminating zero.
+constexpr size_t storedFormUnits = 200;
+constexpr int32_t defaultPartLimit = 5;
+
+struct CheckContext {
+  explicit CheckContext(SpellEngine* engine);
+  ~CheckContext();
+  // word, wholeWord and candidate point into the record itself.
+  CheckContext(const CheckContext&) = delete;
+  CheckContext& operator=(const CheckContext&) = delete;
+
+  SpellEngine* const engine;
+  uint32_t options;
+  int16_t caseCode = 0;
+  int32_t callListCount = 0;
+  Lexicon* callList[callListCapacity] = {};
+  // The entry that the last successful user-list Verify matched.
+  int32_t matchedEntry = 0;
+  AnalysisList analyses;
+  AnalysisList partAnalyses;
+  uint32_t admitMarked = 0;
+  uint32_t compoundAbort = 0;
+  int32_t partCount = 0;
+  int32_t partLimit = defaultPartLimit;
+  int32_t continuations = 0;
+
+ private:
+  // A zero before the first unit, so a look one unit back reads 0.
+  char16_t wordUnits[1 + wordBufferUnits] = {};
+
+ public:
+  char16_t* const word = wordUnits + 1;
+  const char16_t* wholeWord = word;
+  int32_t ceiling = 0;
+  int32_t margin;
+  int32_t bestCount = 0;
+  int8_t bestCosts[bestListCapacity] = {};
+  char16_t* bestTexts[bestListCapacity] = {};
+
+ private:
+  char16_t candidateUnits[1 + storedFormUnits] = {};
+
+ public:
+  char16_t* const candidate = candidateUnits + 1;
+  // End of the stored-form buffer that the running lookup writes into (a
+  // compound's parts are nested lookups into the same buffer); null while
+  // no lookup runs.
+  char16_t* formEnd = nullptr;
+  // The call's own copy: a continuation may lower the junction cost here
+  // without touching the process-wide table.
+  CostValues costs;
+};

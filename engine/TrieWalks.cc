@@ -1,0 +1,122 @@
+// The match walk behind verification and the tolerant walk behind the
+// stored-form lookup. Both are driven by the word's units: a step either
+// consumes a unit of the word or descends through a stored '-', so the
+// recursion is never deeper than the word plus the trie's depth.
+#include "engine/CharClassTable.h"
+#include "engine/CompoundAnalysis.h"
+#include "engine/TrieSearch.h"
+
+namespace {
+
+// A plain result ends the walk; a marked one is kept while a plain one is sought.
+bool Take(uint32_t r, uint32_t& best) {
+  if (IsPlainMatch(r)) return true;
+  if (r != 0) best = r;
+  return false;
+}
+
+}  // namespace
+
+uint32_t TrieSearch::MatchWord(const char16_t* word) {
+  if (trie->IsEmpty()) return 0;
+  if (word[0] >= u'a' && word[0] <= u'z') {
+    const uint32_t first = trie->FirstLetter(word[0]);
+    return first == noNode ? 0 : MatchChildren(first, word + 1);
+  }
+  return MatchChildren(root, word);
+}
+
+uint32_t TrieSearch::MatchChildren(uint32_t node, const char16_t* rest) {
+  uint32_t best = 0;
+  const TrieNode& here = Node(node);
+  if (rest[0] != 0) {
+    const char16_t c = rest[0];
+    for (uint32_t child = here.firstChild; child != noNode; child = Node(child).nextSibling) {
+      const auto code = static_cast<char16_t>(Node(child).code);
+      if (code < c) {
+        // A stored hyphen that the word does not have here.
+        if (code != u'-') continue;
+        uint32_t r = MatchChildren(child, rest);
+        if (r != 0 && here.code == u'-') r |= MatchMarkStoredHyphen;
+        if (Take(r, best)) return r;
+        continue;
+      }
+      if (code == c) {
+        const uint32_t r = MatchChildren(child, rest + 1);
+        if (Take(r, best)) return r;
+      }
+      break;
+    }
+  }
+  if (here.firstChild != noNode && Node(here.firstChild).IsTerminal()) {
+    const uint32_t r = OnCompoundVerifyPart(*this, *flagTable, Node(here.firstChild), rest);
+    if (Take(r, best)) return r;
+  }
+  if (rest[0] == u'-' && rest[1] != u'-') {
+    // A hyphenation point of the word that the stored form lacks.
+    uint32_t r = MatchChildren(node, rest + 1);
+    if (IsPlainMatch(r)) return r | MatchMarkWordHyphen;
+    if (r != 0) best = r;
+  }
+  return best;
+}
+
+uint32_t TrieSearch::LookupForm(const char16_t* word, char16_t* start) {
+  if (trie->IsEmpty()) return 0;
+  output = start;
+  return LookupFormBelow(root, word);
+}
+
+uint32_t TrieSearch::FindChild(uint32_t node, char16_t code) const {
+  for (uint32_t child = Node(node).firstChild; child != noNode; child = Node(child).nextSibling) {
+    const uint32_t own = Node(child).code;
+    if (own == code) return child;
+    if (own > code) break;
+  }
+  return noNode;
+}
+
+// Spells the child's code and walks on below it.
+uint32_t TrieSearch::LookupThrough(uint32_t child, const char16_t* rest) {
+  if (!HasRoom()) return 0;
+  *output++ = static_cast<char16_t>(Node(child).code);
+  const uint32_t r = LookupFormBelow(child, rest);
+  --output;
+  return r;
+}
+
+// The letter paths come first, then a word ending here, and a path through
+// a stored hyphen only when neither is found: so the letter-by-letter form
+// wins without a copy of the hyphen path's form, and the analyses that a
+// hyphen path joined never reach the letter paths.
+uint32_t TrieSearch::LookupFormBelow(uint32_t node, const char16_t* rest) {
+  const TrieNode& here = Node(node);
+  for (;;) {
+    char16_t upper = 0;
+    if (rest[0] != 0) {
+      upper = ToUpperCase(rest[0]);
+      const char16_t lower = ToLowerCase(rest[0]);
+      // Each case by its own code: an upper case may sort after its lower
+      // case (U+0178 after U+00FF).
+      if (const uint32_t child = FindChild(node, upper); child != noNode) {
+        if (const uint32_t r = LookupThrough(child, rest + 1); r != 0) return r;
+      }
+      if (lower != upper) {
+        if (const uint32_t child = FindChild(node, lower); child != noNode) {
+          if (const uint32_t r = LookupThrough(child, rest + 1); r != 0) return r;
+        }
+      }
+    }
+    if (here.firstChild != noNode && Node(here.firstChild).IsTerminal()) {
+      if (const uint32_t r = OnCompoundLookupPart(*this, *flagTable, Node(here.firstChild), rest); r != 0) return r;
+    }
+    if (rest[0] != 0 && u'-' < upper) {
+      if (const uint32_t child = FindChild(node, u'-'); child != noNode) {
+        if (const uint32_t r = LookupThrough(child, rest); r != 0) return r;
+      }
+    }
+    if (rest[0] != u'-') return 0;
+    // A hyphen of the word that the stored form does not have here.
+    ++rest;
+  }
+}
