@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "engine/BuildLanguage.h"
+#include "benchmarks/GeneratedLexicon.h"
 #include "engine/MainLexicon.h"
 #include "tools/lexicon/FlagTableWriter.h"
 #include "tools/lexicon/LexiconFileWriter.h"
@@ -37,76 +38,12 @@ namespace {
 
 constexpr size_t wordCount = 500000;
 
-// Words of Sami-like shape: two to four syllables, then often one of a few
-// endings, so that many words share their tails as inflected forms do.
-std::vector<std::u16string> GenerateWords() {
-  const std::u16string consonants = u"bcdfghjklmnprstvzšžčđŋ";
-  const std::u16string vowels = u"aáeiouá";
-  const std::vector<std::u16string> endings = {u"",    u"t",    u"in",   u"ii",    u"s",     u"ide",
-                                               u"iin", u"ain",  u"dat",  u"iguin", u"ččat", u"eamos"};
-  std::mt19937 random(20260101);
-  std::unordered_set<std::u16string> seen;
-  std::vector<std::u16string> words;
-  words.reserve(wordCount);
-  while (words.size() < wordCount) {
-    std::u16string word;
-    const int syllables = 2 + static_cast<int>(random() % 3);
-    for (int s = 0; s < syllables; ++s) {
-      word += consonants[random() % consonants.size()];
-      word += vowels[random() % vowels.size()];
-      if (random() % 3 == 0) word += consonants[random() % consonants.size()];
-    }
-    word += endings[random() % endings.size()];
-    if (seen.insert(word).second) words.push_back(std::move(word));
-  }
-  return words;
-}
-
-struct LexiconFile {
-  std::u16string path;
-  uint64_t bytes = 0;
-  uint32_t nodes = 0;
-};
-
-// A folder of its own for the run, removed again at exit.
-class ScratchFolder {
- public:
-  ScratchFolder() : path(std::filesystem::temp_directory_path() / ("vorpel-bench-" + std::to_string(getpid()))) {
-    std::filesystem::create_directories(path);
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-  }
-  const std::filesystem::path path;
-};
-
-const std::filesystem::path& Folder() {
-  static const ScratchFolder folder;
-  return folder.path;
-}
-
-const LexiconFile& FileFor(TailSharing sharing) {
-  static std::map<TailSharing, LexiconFile> files;
+const GeneratedLexiconFile& FileFor(TailSharing sharing) {
+  static std::map<TailSharing, GeneratedLexiconFile> files;
   if (auto it = files.find(sharing); it != files.end()) return it->second;
-  static const std::vector<std::u16string> words = GenerateWords();
-  std::vector<TrieWord> trieWords;
-  trieWords.reserve(words.size());
-  for (const std::u16string& word : words) trieWords.push_back({word, 0});
-  FlagTableWriter flags;
-  flags.Add(FlagTableEntry{0x0105u << 16, 0, 0});
-  const NodeStream nodes = WriteNodeStream(trieWords, sharing);
-  LexiconHeader header;
-  header.language = BuildLanguage;
-  const std::vector<uint16_t> costs = {8, 12, 10, 6, 0, 1, 2, 2, 2, 3, 4, 30, 9999};
-  const Bytes bytes = WriteLexiconFile(header, {{"WRDT", WriteWordTrieSection(flags, nodes)},
-                                                {"SGRH", Bytes{1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-                                                {"SPNV", WriteCostSection(costs)},
-                                                {"SPLM", WriteLimitSection(defaultLimits)}});
-  const auto path = Folder() / (sharing == TailSharing::Shared ? "shared.lex" : "plain.lex");
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                              static_cast<std::streamsize>(bytes.size()));
-  return files[sharing] = LexiconFile{path.u16string(), bytes.size(), nodes.nodeCount};
+  static const std::vector<std::u16string> words = GenerateWords(wordCount);
+  return files[sharing] = WriteGeneratedLexicon(words, BuildLanguage, sharing,
+                                                sharing == TailSharing::Shared ? "shared.lex" : "plain.lex");
 }
 
 // Bytes the heap hands out now, small blocks and mapped ones.
@@ -120,7 +57,7 @@ int64_t HeapInUse() {
 }
 
 void LoadLexicon(benchmark::State& state, TailSharing sharing) {
-  const LexiconFile& file = FileFor(sharing);
+  const GeneratedLexiconFile& file = FileFor(sharing);
   int64_t heapBytes = -1;
   {
     const int64_t before = HeapInUse();

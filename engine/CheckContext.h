@@ -14,6 +14,7 @@
 
 class Lexicon;
 class SpellEngine;
+struct CheckOutput;
 
 constexpr int32_t callListCapacity = 32;
 constexpr int32_t bestListCapacity = 8;
@@ -27,6 +28,21 @@ struct CheckContext {
   // word, wholeWord and candidate point into the record itself.
   CheckContext(const CheckContext&) = delete;
   CheckContext& operator=(const CheckContext&) = delete;
+
+  // The output list of a command. While a command runs, bufferUsed is the
+  // index of the list's end mark, the zero that the next string overwrites;
+  // the command counts that end mark once, when it finishes.
+  // 0 when written or dropped (a duplicate or an empty string), 9 when there
+  // is no output record or no room (status 9 is then set). A rating of 0 or
+  // above is a ranked suggestion, -1 (or below) a stored form or replacement.
+  uint32_t AppendSuggestion(const char16_t* text, int32_t rating, CheckOutput* output) const;
+  // Whether one of the strings written so far equals the text.
+  static bool IsListed(const char16_t* text, const CheckOutput* output);
+  // Keeps the text among the eight cheapest, lowering the ceiling; 0.
+  int32_t OfferCandidate(const char16_t* text, int32_t cost);
+  // Writes the candidates within the margin of the best, cheapest first, and
+  // frees every held text.
+  void FlushBest(CheckOutput* output);
 
   SpellEngine* const engine;
   uint32_t options;

@@ -240,12 +240,3 @@ void SpellEngine::ForgetHandle(int64_t handle) {
   exclusionListId.compare_exchange_strong(expected, -1);
 }
 
-ResultCode SpellEngine::Check(uint32_t command, const CheckInput& /*input*/, CheckOutput& /*output*/) {
-  switch (command) {
-    case 2: case 3: case 4: case 7: case 10:
-      return ResultUnsupported;
-    default:
-      return ResultUnknownCommand;
-  }
-}
-

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "engine/Lexicon.h"
@@ -56,6 +57,19 @@ class SpellEngine {
   int32_t GetBuiltinList(uint32_t type);
 
   ResultCode Check(uint32_t command, const CheckInput& input, CheckOutput& output);
+  // Cuts the first word of the range for the suggestion commands and for
+  // dictionary hyphenation: call list, word, position and case code.
+  ResultCode AnalyseWord(CheckContext& context, char16_t* word, const CheckInput& input, CheckOutput& output);
+  ResultCode BuildCallList(CheckContext& context, const CheckInput* input, uint32_t mode);
+  ResultCode AddToCallList(CheckContext& context, int64_t handle, uint32_t mode);
+  // 0 accepted, 1 unknown, 2 and 3 replaced, 4 known only with other hyphens.
+  int32_t VerifyWithVariants(CheckContext& context, const char16_t* word, const CheckInput& input,
+                             CheckOutput* output);
+  // A verification result over the call list; replacements are appended to
+  // the output when one is given.
+  int32_t VerifyInLexicons(CheckContext& context, const char16_t* word, CheckOutput* output);
+  int32_t VerifyVariant(CheckContext& context, const char16_t* word, CheckOutput* output);
+  int32_t VerifyInLexicon(CheckContext& context, const char16_t* word, Lexicon& lexicon, CheckOutput* output);
   // The text without its hyphenation points, verified over the context's
   // call list without an output record (a compound's joined text).
   int32_t ReverifyWhole(CheckContext& context, const char16_t* text);
@@ -109,6 +123,14 @@ class SpellEngine {
   int32_t VerifyQuietly(CheckContext& context, const char16_t* word, Lexicon& lexicon);
   // Every remembered handle that names the slot becomes -1.
   void ForgetHandle(int64_t handle);
+  // Commands 2 and 10 under the engine lock.
+  ResultCode VerifyRange(uint32_t command, const CheckInput& input, CheckOutput& output);
+  // The repeated-word test: compares the word with previousWord, then keeps
+  // the word there. True when they are equal ignoring case.
+  bool RepeatsPreviousWord(const char16_t* word);
+  void ClearPreviousWord();
+  // The all-capitals word against the stored forms of the call list.
+  int32_t MatchStoredForms(CheckContext& context, const char16_t* word, bool& mismatch);
 
   std::atomic<uint32_t> optionWord{0};
   std::atomic<int16_t> sentenceState{0};
@@ -120,4 +142,8 @@ class SpellEngine {
   std::atomic<uint16_t> expectedLanguage{0xFFFF};
   ReaderWriterLock engineLock;
   char16_t previousWord[previousWordCapacity] = {};
+  // Guards the copy into previousWord and the comparison with it, which
+  // concurrent checks of the session share; taken after engineLock. Unit 0
+  // is also emptied outside it, always through a single atomic store.
+  std::mutex carryOverMutex;
 };

@@ -17,36 +17,8 @@
 #include "engine/MainLexicon.h"
 #include "engine/SpellEngine.h"
 #include "tests/engine/MainLexiconTest.h"
+#include "tests/host/FlaggedLexicons.h"
 #include "tools/lexicon/FlagNotation.h"
-
-struct FlaggedWord {
-  std::u16string form;
-  std::string entry = "WI";  // flag entry: "NnB", "NE/! 3 4"
-};
-
-// A "WRDT" holding the words, one flag-table entry per distinct notation.
-inline Bytes FlaggedWordTrie(const std::vector<FlaggedWord>& words) {
-  std::map<std::string, uint16_t> index;
-  std::vector<FlagTableEntry> entries;
-  std::vector<TrieWord> trieWords;
-  for (const FlaggedWord& word : words) {
-    auto [at, added] = index.emplace(word.entry, static_cast<uint16_t>(entries.size()));
-    if (added) entries.push_back(ParseFlagEntry(word.entry));
-    trieWords.push_back({word.form, at->second});
-  }
-  std::sort(trieWords.begin(), trieWords.end(), [](const TrieWord& a, const TrieWord& b) { return a.form < b.form; });
-  Bytes out{lexiconFormat::wordTrieVersion};
-  PutUInt16BE(out, static_cast<uint32_t>(entries.size()));
-  for (const FlagTableEntry& entry : entries) {
-    PutUInt32LE(out, entry.code);
-    PutUInt16LE(out, entry.penaltyA);
-    PutUInt16LE(out, entry.penaltyB);
-  }
-  const NodeStream stream = WriteNodeStream(trieWords, TailSharing::Shared);
-  PutUInt24BE(out, stream.nodeCount);
-  out.insert(out.end(), stream.bytes.begin(), stream.bytes.end());
-  return out;
-}
 
 class WalkTest : public MainLexiconTest {
  protected:

@@ -1,0 +1,45 @@
+// The lexicons one check consults, in the order in which it consults them:
+// the open exclusion list, the three built-in lists, then the caller's.
+#include "engine/CheckContext.h"
+#include "engine/InterfaceRecords.h"
+#include "engine/Lexicon.h"
+#include "engine/Probes.h"
+#include "engine/SpellEngine.h"
+
+namespace {
+
+// The usual slots of the built-in word list and the two replacement lists.
+constexpr int64_t builtinSlots[] = {3, 2, 1};
+
+}  // namespace
+
+ResultCode SpellEngine::BuildCallList(CheckContext& context, const CheckInput* input, uint32_t mode) {
+  context.callListCount = 0;
+  if (input == nullptr) return ResultBadArgument;
+  if (input->lexicons == nullptr && input->lexiconCount == 1) {
+    // Every open lexicon, as dictionary hyphenation asks.
+    if (lexiconTableSize > callListCapacity) return ResultTooManyLexicons;
+    for (int32_t slot = 0; slot < lexiconTableSize; ++slot)
+      if (Lexicon* lexicon = LexiconAt(slot)) context.callList[context.callListCount++] = lexicon;
+    return ResultOk;
+  }
+  if (input->lexicons == nullptr || ProbeReadable(input->lexicons, sizeof *input->lexicons) != ResultOk)
+    return ResultBadArgument;
+  if (const int64_t exclusion = exclusionListId.load(); exclusion >= 0)
+    if (const ResultCode added = AddToCallList(context, exclusion, 1); added != ResultOk) return added;
+  // Slots, not the remembered ids: whatever a slot holds now is consulted.
+  for (const int64_t slot : builtinSlots)
+    if (const ResultCode added = AddToCallList(context, slot, 1); added != ResultOk) return added;
+  for (uint32_t i = 0; i < input->lexiconCount; ++i)
+    if (const ResultCode added = AddToCallList(context, input->lexicons[i], mode); added != ResultOk) return added;
+  return ResultOk;
+}
+
+ResultCode SpellEngine::AddToCallList(CheckContext& context, int64_t handle, uint32_t mode) {
+  Lexicon* lexicon = LexiconAt(handle);
+  if (lexicon == nullptr) return ResultBadArgument;
+  if (context.callListCount >= callListCapacity) return ResultTooManyLexicons;
+  if (mode == 0 && lexicon->IsFileBacked() != 0) return ResultOk;
+  context.callList[context.callListCount++] = lexicon;
+  return ResultOk;
+}
