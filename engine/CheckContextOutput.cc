@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "engine/CheckCommands.h"
 #include "engine/CheckContext.h"
 #include "engine/InterfaceRecords.h"
 #include "engine/SpellEngine.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr uint32_t StatusOutputFull = 9;
 constexpr char16_t softHyphen = 0x00AD;
 constexpr char16_t junctionUnit = 0x0001;
 

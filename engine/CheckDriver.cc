@@ -4,6 +4,7 @@
 
 #include "engine/CaseCode.h"
 #include "engine/CharClassTable.h"
+#include "engine/CheckCommands.h"
 #include "engine/CheckContext.h"
 #include "engine/InterfaceRecords.h"
 #include "engine/Probes.h"
@@ -12,20 +13,6 @@
 #include "engine/WideString.h"
 
 namespace {
-
-constexpr uint32_t CommandVerify = 2;
-constexpr uint32_t CommandSuggest = 3;
-constexpr uint32_t CommandEndSuggest = 4;
-constexpr uint32_t CommandAnagrams = 7;
-constexpr uint32_t CommandVerifyExtended = 10;
-
-constexpr uint32_t StateContinue = 0x1;
-
-constexpr uint32_t StatusOk = 0;
-constexpr uint32_t StatusUnknownWord = 1;
-constexpr uint32_t StatusOkWithPeriod = 6;
-constexpr uint32_t StatusNoMoreSuggestions = 8;
-constexpr uint32_t StatusRepeatedWord = 11;
 
 // The suggestion commands work on words shorter than this.
 constexpr uint32_t suggestRangeLimit = 200;

@@ -1,12 +1,11 @@
 #include "engine/UserList.h"
 
+#include "engine/CheckCommands.h"
 #include "engine/CheckContext.h"
 #include "engine/InterfaceRecords.h"
 #include "engine/WideString.h"
 
 namespace {
-
-constexpr uint32_t StatusOutputFull = 9;
 
 bool IsBlankOrTab(char16_t u) { return u == u' ' || u == u'\t'; }
 

@@ -1,6 +1,7 @@
 // One word over the call list: as written, then in its case variants, and
 // for a word in capitals against the stored forms of the main lexicons.
 #include "engine/CharClassTable.h"
+#include "engine/CheckCommands.h"
 #include "engine/CheckContext.h"
 #include "engine/InterfaceRecords.h"
 #include "engine/Lexicon.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr uint32_t StateNoVerify = 0x4;
 constexpr uint32_t replacementUnits = 200;
 
 // The variant results that end the search at once, or -1 to go on.

@@ -1,5 +1,6 @@
 // SpellerCheck: every field of both records is checked, in a fixed order,
 // before globalLock is taken.
+#include "engine/CheckCommands.h"
 #include "engine/Probes.h"
 #include "speller/ExportFrame.h"
 #include "speller/SpellerApi.h"
@@ -7,9 +8,6 @@
 namespace {
 
 constexpr uint32_t sizeLimit = 0x800000;
-constexpr uint32_t StateContinue = 0x1;
-constexpr uint32_t StateKeep = 0x2;
-constexpr uint32_t StateKnownBits = 0x7;
 
 ResultCode CheckRecords(const CheckInput* input, CheckOutput* output) {
   if (input == nullptr || output == nullptr) return ResultBadArgument;
