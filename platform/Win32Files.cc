@@ -193,17 +193,29 @@ int TestExistsNarrow(const char* path) {
   return path != nullptr && ::GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES ? 0 : -1;
 }
 
-File* CreateFileBesideWide(const char16_t* path, std::u16string& created) {
+namespace {
+
+HANDLE CreateNew(const char16_t* name) {
+  return ::CreateFileW(Wide(name), GENERIC_WRITE, sharing, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+HANDLE CreateNew(const char* name) {
+  return ::CreateFileA(name, GENERIC_WRITE, sharing, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+void Delete(const char16_t* name) { ::DeleteFileW(Wide(name)); }
+void Delete(const char* name) { ::DeleteFileA(name); }
+
+// Both routes: a few unpredictable names, until one is free.
+template <class Char, class CharLength>
+File* CreateBeside(const Char* path, std::basic_string<Char>& created, CharLength charLength) {
   if (path == nullptr || failures::OpenFails()) return nullptr;
   try {
     for (int attempt = 0; attempt < besideAttempts; ++attempt) {
-      std::u16string name = BesideName(path, UnpredictableBits(), WideCharLength, IsSeparator<char16_t>);
-      const HANDLE handle = ::CreateFileW(Wide(name.c_str()), GENERIC_WRITE, sharing, nullptr, CREATE_NEW,
-                                          FILE_ATTRIBUTE_NORMAL, nullptr);
+      std::basic_string<Char> name = BesideName(path, UnpredictableBits(), charLength, IsSeparator<Char>);
+      const HANDLE handle = CreateNew(name.c_str());
       if (handle != INVALID_HANDLE_VALUE) {
         File* file = Adopt(handle);
         if (file == nullptr) {
-          ::DeleteFileW(Wide(name.c_str()));
+          Delete(name.c_str());
         } else {
           created = std::move(name);
         }
@@ -217,27 +229,14 @@ File* CreateFileBesideWide(const char16_t* path, std::u16string& created) {
   return nullptr;
 }
 
+}  // namespace
+
+File* CreateFileBesideWide(const char16_t* path, std::u16string& created) {
+  return CreateBeside(path, created, WideCharLength);
+}
+
 File* CreateFileBesideNarrow(const char* path, std::string& created) {
-  if (path == nullptr || failures::OpenFails()) return nullptr;
-  try {
-    for (int attempt = 0; attempt < besideAttempts; ++attempt) {
-      std::string name = BesideName(path, UnpredictableBits(), AnsiCharLength, IsSeparator<char>);
-      const HANDLE handle =
-          ::CreateFileA(name.c_str(), GENERIC_WRITE, sharing, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-      if (handle != INVALID_HANDLE_VALUE) {
-        File* file = Adopt(handle);
-        if (file == nullptr) {
-          ::DeleteFileA(name.c_str());
-        } else {
-          created = std::move(name);
-        }
-        return file;
-      }
-      if (!NameTaken()) return nullptr;
-    }
-  } catch (const std::exception&) {
-  }
-  return nullptr;
+  return CreateBeside(path, created, AnsiCharLength);
 }
 
 bool ReplaceFileWide(const char16_t* replacement, const char16_t* target) {
