@@ -70,6 +70,14 @@ int TestFileAccess(const char16_t* path, int mode) {
 
 bool FileExists(const char16_t* path) { return TestFileAccess(path, 0) == 0; }
 
+bool FinalPath(const char16_t* path, std::u16string& final) {
+  if (WideRoute()) return platform::FinalPathWide(path, final);
+  const std::unique_ptr<char[]> ansi = WideToAnsi(path);
+  std::string finalAnsi;
+  return ansi != nullptr && platform::FinalPathNarrow(ansi.get(), finalAnsi) &&
+         platform::PathFromAnsi(finalAnsi.c_str(), final);
+}
+
 std::unique_ptr<FileStream> CreateFileBeside(const char16_t* path, std::u16string& created) {
   if (WideRoute()) return Adopt(platform::CreateFileBesideWide(path, created));
   const std::unique_ptr<char[]> ansi = WideToAnsi(path);

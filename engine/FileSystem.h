@@ -34,6 +34,10 @@ int TestFileAccess(const char16_t* path, int mode);
 // Whether a file of that name exists, whatever its access.
 bool FileExists(const char16_t* path);
 
+// Where a save of path must write: the end of its chain of symbolic links,
+// or path itself. False when the chain leads to no name that can be
+// written beside (a loop, for one).
+bool FinalPath(const char16_t* path, std::u16string& final);
 // For saving a file whole: a new file beside path under an unpredictable
 // name (its name goes to created), then put in place of path in one step.
 std::unique_ptr<FileStream> CreateFileBeside(const char16_t* path, std::u16string& created);

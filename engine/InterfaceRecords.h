@@ -82,6 +82,16 @@ static_assert(sizeof(CheckInput) == 28 && offsetof(CheckInput, rangeLength) == 2
 static_assert(sizeof(CheckOutput) == 44 && offsetof(CheckOutput, bufferCapacity) == 40);
 static_assert(sizeof(LexiconOpenIn) == 16);
 static_assert(sizeof(LexiconOpenOut) == 24 && offsetof(LexiconOpenOut, language) == 20);
+#elif UINTPTR_MAX == 0xFFFFFFFFFFFFFFFFu
+// The same fields with 8-byte pointers, on LP64 and LLP64 alike: every
+// other field has a fixed width, so no record depends on the size of long.
+static_assert(sizeof(VersionInfo) == 32 && offsetof(VersionInfo, capabilities) == 24);
+static_assert(sizeof(InitParams) == 4);
+static_assert(sizeof(SuggestionEntry) == 24 && offsetof(SuggestionEntry, rating) == 16);
+static_assert(sizeof(CheckInput) == 40 && offsetof(CheckInput, rangeLength) == 32);
+static_assert(sizeof(CheckOutput) == 56 && offsetof(CheckOutput, bufferCapacity) == 48);
+static_assert(sizeof(LexiconOpenIn) == 24 && offsetof(LexiconOpenIn, language) == 16);
+static_assert(sizeof(LexiconOpenOut) == 32 && offsetof(LexiconOpenOut, language) == 24);
 #endif
 
 constexpr uint32_t InterfaceVersion = 0x03000000;

@@ -170,13 +170,16 @@ ResultCode UserList::Save(const char16_t* listPath) {
 
   // The new content goes to a file of its own beside the list's, which then
   // takes the list file's place in one step: a failure at any point leaves
-  // the old file as it was.
-  std::u16string temporary;
-  std::unique_ptr<FileStream> stream = CreateFileBeside(listPath, temporary);
+  // the old file as it was. Behind a symbolic link that place is the link's
+  // target, so that the link stays and whatever shares the target sees
+  // the change.
+  std::u16string target, temporary;
+  std::unique_ptr<FileStream> stream;
+  if (FinalPath(listPath, target)) stream = CreateFileBeside(target.c_str(), temporary);
   const bool inPlace = !stream;
   if (inPlace) {
-    // No file can be made in the folder; the list's own file may still be
-    // writable.
+    // No file can be made in the folder, or the link leads nowhere that can
+    // be named; the list's own file may still be writable.
     stream = OpenFileStream(listPath, OpenWrite | OpenTruncate | OpenBinary);
     if (!stream) return ResultUserListWriteFailed;
   }
@@ -184,7 +187,7 @@ ResultCode UserList::Save(const char16_t* listPath) {
   const bool closed = stream->Close();
   stream.reset();
   if (!inPlace) {
-    if (!written || !closed || !ReplaceFile(temporary.c_str(), listPath)) {
+    if (!written || !closed || !ReplaceFile(temporary.c_str(), target.c_str())) {
       RemoveFile(temporary.c_str());
       return ResultUserListWriteFailed;
     }

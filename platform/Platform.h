@@ -74,7 +74,9 @@ enum class FileMode {
   CreateNew,     // created, failing when the name exists; write only
 };
 
-// Null when the file cannot be opened: missing, no permission, or a folder.
+// Null when the file cannot be opened: missing, no permission, or anything
+// but a regular file (a folder, a FIFO, a socket, a device). Such a name
+// is never waited on or read from.
 File* OpenFileWide(const char16_t* path, FileMode mode);
 File* OpenFileNarrow(const char* path, FileMode mode);
 // Bytes read, 0 at the end, -1 when reading failed.
@@ -103,9 +105,20 @@ int GetFileStatusNarrow(const char* path, FileStatus& status);
 // does on Windows), whoever asks.
 int TestWriteAccessWide(const char16_t* path);
 int TestWriteAccessNarrow(const char* path);
-// 0 when the file exists (for any access), -1 otherwise.
+// 0 when the file exists (for any access), -1 otherwise. Something that
+// exists but is no file (a pipe, a device) counts as existing.
 int TestExistsWide(const char16_t* path);
 int TestExistsNarrow(const char* path);
+
+// The name that path leads to through symbolic links, followed to the end
+// of their chain, which need not exist yet; path itself when it is no link.
+// A save writes there, so that a link stays a link and its target gets the
+// content. False when the chain cannot be followed to a name (a loop, a
+// name too long or one that does not convert back; on Windows also a name
+// where nothing answers, which may be a link to nothing yet); the caller
+// then writes through path itself.
+bool FinalPathWide(const char16_t* path, std::u16string& final);
+bool FinalPathNarrow(const char* path, std::string& final);
 
 // A new file in the folder of path, created exclusively under an
 // unpredictable name; its name goes to created. Null when none can be made.

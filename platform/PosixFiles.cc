@@ -31,6 +31,9 @@ constexpr int besideAttempts = 8;
 // Mode bits without the file type; umask applies to new files.
 constexpr mode_t modeBits = 07777;
 constexpr mode_t newFileMode = 0666;
+// The kernel's own limits for following links and for a path.
+constexpr int linkHopLimit = 40;
+constexpr size_t pathByteLimit = 4096;
 
 int OpenFlags(FileMode mode) {
   switch (mode) {
@@ -52,6 +55,27 @@ int OpenDescriptor(const char* path, int flags) {
   int descriptor;
   do descriptor = ::open(path, flags | O_CLOEXEC, newFileMode);
   while (descriptor < 0 && errno == EINTR);
+  return descriptor;
+}
+
+// Opening a FIFO for reading blocks until a writer comes, and a device may
+// be a terminal: both are opened without waiting and without becoming the
+// controlling terminal, and refused by the type of what was opened, so
+// nothing can swap the name between a check and the open.
+int OpenRegularFile(const char* path, int flags) {
+  const int descriptor = OpenDescriptor(path, flags | O_NONBLOCK | O_NOCTTY);
+  if (descriptor < 0) return -1;
+  struct stat status;
+  if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+    ::close(descriptor);
+    return -1;
+  }
+  // Reads and writes of the file itself wait as usual.
+  const int statusFlags = ::fcntl(descriptor, F_GETFL);
+  if (statusFlags < 0 || ::fcntl(descriptor, F_SETFL, statusFlags & ~O_NONBLOCK) != 0) {
+    ::close(descriptor);
+    return -1;
+  }
   return descriptor;
 }
 
@@ -89,15 +113,9 @@ void SyncFolderOf(const char* path) {
 
 File* OpenFileNarrow(const char* path, FileMode mode) {
   if (path == nullptr || failures::OpenFails()) return nullptr;
-  const int descriptor = OpenDescriptor(path, OpenFlags(mode));
-  if (descriptor < 0) return nullptr;
-  // A folder opens for reading on Linux; it is no file to the engine.
-  struct stat status;
-  if (::fstat(descriptor, &status) != 0 || S_ISDIR(status.st_mode)) {
-    ::close(descriptor);
-    return nullptr;
-  }
-  return Adopt(descriptor);
+  // A folder, a FIFO, a socket or a device is no file to the engine.
+  const int descriptor = OpenRegularFile(path, OpenFlags(mode));
+  return descriptor < 0 ? nullptr : Adopt(descriptor);
 }
 
 File* OpenFileWide(const char16_t* path, FileMode mode) {
@@ -190,6 +208,41 @@ int TestExistsNarrow(const char* path) {
 int TestExistsWide(const char16_t* path) {
   std::string name;
   return PathToAnsi(path, name) ? TestExistsNarrow(name.c_str()) : -1;
+}
+
+bool FinalPathNarrow(const char* path, std::string& final) {
+  if (path == nullptr) return false;
+  try {
+    std::string current = path;
+    for (int hop = 0; hop <= linkHopLimit; ++hop) {
+      struct stat status;
+      // The end of the chain: a file, a folder, or nothing yet.
+      if (::lstat(current.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) {
+        final = std::move(current);
+        return true;
+      }
+      char target[pathByteLimit];
+      const ssize_t length = ::readlink(current.c_str(), target, sizeof target);
+      if (length <= 0 || static_cast<size_t>(length) >= sizeof target) return false;
+      // A relative link is read from the folder that holds it.
+      std::string next;
+      if (target[0] != '/') {
+        const size_t slash = current.rfind('/');
+        if (slash != std::string::npos) next.assign(current, 0, slash + 1);
+      }
+      next.append(target, static_cast<size_t>(length));
+      if (next.size() >= pathByteLimit) return false;
+      current = std::move(next);
+    }
+  } catch (const std::bad_alloc&) {
+  }
+  return false;
+}
+
+bool FinalPathWide(const char16_t* path, std::u16string& final) {
+  std::string name, finalName;
+  return PathToAnsi(path, name) && FinalPathNarrow(name.c_str(), finalName) &&
+         PathFromAnsi(finalName.c_str(), final);
 }
 
 File* CreateFileBesideNarrow(const char* path, std::string& created) {

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <exception>
 #include <limits>
+#include <memory>
 #include <new>
 
 namespace platform {
@@ -62,6 +63,16 @@ File* Adopt(HANDLE handle) {
   File* file = new (std::nothrow) File{handle};
   if (file == nullptr) ::CloseHandle(handle);
   return file;
+}
+
+// A pipe, a console or another device opens by name as a file does, and a
+// read from it may wait forever: only a file on a disk is taken.
+File* AdoptDiskFile(HANDLE handle) {
+  if (handle != INVALID_HANDLE_VALUE && ::GetFileType(handle) != FILE_TYPE_DISK) {
+    ::CloseHandle(handle);
+    return nullptr;
+  }
+  return Adopt(handle);
 }
 
 bool NameTaken() {
@@ -117,13 +128,15 @@ bool IsSeparator(Char c) {
 File* OpenFileWide(const char16_t* path, FileMode mode) {
   if (path == nullptr || failures::OpenFails()) return nullptr;
   const Access how = AccessFor(mode);
-  return Adopt(::CreateFileW(Wide(path), how.access, sharing, nullptr, how.disposition, FILE_ATTRIBUTE_NORMAL, nullptr));
+  return AdoptDiskFile(
+      ::CreateFileW(Wide(path), how.access, sharing, nullptr, how.disposition, FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
 File* OpenFileNarrow(const char* path, FileMode mode) {
   if (path == nullptr || failures::OpenFails()) return nullptr;
   const Access how = AccessFor(mode);
-  return Adopt(::CreateFileA(path, how.access, sharing, nullptr, how.disposition, FILE_ATTRIBUTE_NORMAL, nullptr));
+  return AdoptDiskFile(
+      ::CreateFileA(path, how.access, sharing, nullptr, how.disposition, FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
 int64_t ReadFile(File* file, void* buffer, size_t size) {
@@ -185,13 +198,31 @@ int TestWriteAccessWide(const char16_t* path) {
 
 int TestWriteAccessNarrow(const char* path) { return path == nullptr ? -1 : WriteAccess(::GetFileAttributesA(path)); }
 
-int TestExistsWide(const char16_t* path) {
-  return path != nullptr && ::GetFileAttributesW(Wide(path)) != INVALID_FILE_ATTRIBUTES ? 0 : -1;
+namespace {
+
+// Whether something is there, after GetFileAttributes: it may exist and
+// still give no attributes, as a pipe or a device does, or a file that
+// cannot be looked at.
+int Exists(DWORD attributes) {
+  if (attributes != INVALID_FILE_ATTRIBUTES) return 0;
+  switch (::GetLastError()) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_NAME:
+    case ERROR_INVALID_DRIVE:
+    case ERROR_BAD_NETPATH:
+    case ERROR_BAD_NET_NAME:
+      return -1;
+    default:
+      return 0;
+  }
 }
 
-int TestExistsNarrow(const char* path) {
-  return path != nullptr && ::GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES ? 0 : -1;
-}
+}  // namespace
+
+int TestExistsWide(const char16_t* path) { return path == nullptr ? -1 : Exists(::GetFileAttributesW(Wide(path))); }
+
+int TestExistsNarrow(const char* path) { return path == nullptr ? -1 : Exists(::GetFileAttributesA(path)); }
 
 namespace {
 
@@ -230,6 +261,56 @@ File* CreateBeside(const Char* path, std::basic_string<Char>& created, CharLengt
 }
 
 }  // namespace
+
+bool FinalPathWide(const char16_t* path, std::u16string& final) {
+  if (path == nullptr) return false;
+  try {
+    const DWORD attributes = ::GetFileAttributesW(Wide(path));
+    final = path;
+    // Nothing answers there, but it may be a link to nothing yet, which only
+    // an open follows (wine shows no such link at all): the caller writes
+    // the new file in place, where there is no old content to keep safe.
+    if (attributes == INVALID_FILE_ATTRIBUTES) return false;
+    // Systems before symbolic links to files lack the call, and need none.
+    using FinalPathCall = DWORD(WINAPI*)(HANDLE, LPWSTR, DWORD, DWORD);
+    const auto finalPathCall = reinterpret_cast<FinalPathCall>(
+        reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"kernel32.dll"), "GetFinalPathNameByHandleW")));
+    if (finalPathCall == nullptr) return true;
+    // Opening follows every link to the file at the end.
+    const HANDLE handle = ::CreateFileW(Wide(path), 0, sharing | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                        FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0;
+    // A long name is asked for twice: the first answer is its length.
+    wchar_t shortName[MAX_PATH];
+    std::unique_ptr<wchar_t[]> longName;
+    wchar_t* name = shortName;
+    DWORD length = finalPathCall(handle, name, MAX_PATH, FILE_NAME_NORMALIZED);
+    if (length >= MAX_PATH) {
+      const DWORD capacity = length;
+      longName.reset(new (std::nothrow) wchar_t[capacity]);
+      name = longName.get();
+      length = name == nullptr ? 0 : finalPathCall(handle, name, capacity, FILE_NAME_NORMALIZED);
+      if (length >= capacity) length = 0;
+    }
+    ::CloseHandle(handle);
+    if (length == 0) return (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0;
+    final.assign(reinterpret_cast<const char16_t*>(name), length);
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+// The systems of the 8-bit route have no symbolic links to files.
+bool FinalPathNarrow(const char* path, std::string& final) {
+  if (path == nullptr) return false;
+  try {
+    final = path;
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
 
 File* CreateFileBesideWide(const char16_t* path, std::u16string& created) {
   return CreateBeside(path, created, WideCharLength);

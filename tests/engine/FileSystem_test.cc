@@ -162,14 +162,50 @@ TEST_P(FileSystemTest, APathWithALoneSurrogateFailsEveryCall) {
   EXPECT_EQ(folder.Read(u"list"), "x");
 }
 
-TEST_P(FileSystemTest, AFolderIsNoFile) {
+TEST_P(FileSystemTest, OnlyARegularFileOpensAndNothingElseIsWaitedOn) {
   fs::create_directory(folder.Path(u"sub"));
-  for (const uint32_t bits : {readMode, writeMode, OpenRead | OpenWrite | OpenBinary,
-                              OpenRead | OpenWrite | OpenTruncate | OpenBinary}) {
-    SCOPED_TRACE(testing::Message() << "mode bits " << std::hex << bits);
-    EXPECT_EQ(OpenFileStream(folder.Wide(u"sub").c_str(), bits), nullptr);
+  ASSERT_EQ(::mkfifo(folder.Path(u"fifo").c_str(), 0666), 0);
+  const std::u16string names[] = {folder.Wide(u"sub"), folder.Wide(u"fifo"), u"/dev/null"};
+  for (const std::u16string& name : names) {
+    for (const uint32_t bits : {readMode, writeMode, OpenRead | OpenWrite | OpenBinary,
+                                OpenRead | OpenWrite | OpenTruncate | OpenBinary}) {
+      SCOPED_TRACE(testing::Message() << fs::path(name) << ", mode bits " << std::hex << bits);
+      EXPECT_EQ(OpenFileStream(name.c_str(), bits), nullptr);
+    }
   }
   EXPECT_TRUE(fs::is_directory(folder.Path(u"sub")));
+  EXPECT_EQ(fs::status(folder.Path(u"fifo")).type(), fs::file_type::fifo);
+}
+
+TEST_P(FileSystemTest, FinalPathFollowsLinksToTheEndOfTheirChain) {
+  fs::create_directory(folder.Path(u"sub"));
+  folder.Write(u"sub/target", "x");
+  const std::string root = folder.Path(u"").string();
+  fs::create_symlink(folder.Path(u"sub/target"), folder.Path(u"absolute"));
+  fs::create_symlink("target", folder.Path(u"sub/relative"));
+  fs::create_symlink("sub/relative", folder.Path(u"chain"));
+  fs::create_symlink("sub/later", folder.Path(u"dangling"));
+  fs::create_symlink("loop-b", folder.Path(u"loop-a"));
+  fs::create_symlink("loop-a", folder.Path(u"loop-b"));
+  struct Case {
+    const char16_t* name;
+    std::string final;  // empty: no final name
+  };
+  const Case cases[] = {
+      {u"sub/target", root + "sub/target"},  {u"missing", root + "missing"},
+      {u"absolute", root + "sub/target"},    {u"sub/relative", root + "sub/target"},
+      {u"chain", root + "sub/target"},       {u"dangling", root + "sub/later"},
+      {u"loop-a", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(fs::path(c.name));
+    std::u16string final;
+    const bool followed = FinalPath(folder.Wide(c.name).c_str(), final);
+    EXPECT_EQ(followed, !c.final.empty());
+    if (followed) {
+      EXPECT_EQ(fs::path(final).lexically_normal(), fs::path(c.final).lexically_normal());
+    }
+  }
 }
 
 TEST_P(FileSystemTest, WriteAccessFollowsTheWriteBitsEvenForRoot) {

@@ -1,13 +1,13 @@
-# What a Windows host sees of a speller DLL before it calls anything: a
-# 32-bit image whose export directory has ordinal base 100 and exactly the
+# What a Windows host sees of a speller DLL before it calls anything: an
+# image of the build's machine (pei-i386 for the deliverables) whose export directory has ordinal base 100 and exactly the
 # seventeen undecorated names at their ordinals, and that imports no DLL
 # beyond the system's (the compiler runtime is linked in).
 #
-#   cmake -DOBJDUMP=<objdump> -DLIBRARY=<dll> -P CheckExportTable.cmake
+#   cmake -DOBJDUMP=<objdump> -DLIBRARY=<dll> -DFORMAT=<pei-i386|pei-x86-64> -P CheckExportTable.cmake
 
 cmake_minimum_required(VERSION 3.20)
 
-foreach(variable OBJDUMP LIBRARY)
+foreach(variable OBJDUMP LIBRARY FORMAT)
   if(NOT ${variable})
     message(FATAL_ERROR "set -D${variable}=...")
   endif()
@@ -20,8 +20,8 @@ endif()
 
 set(failures "")
 
-if(NOT dump MATCHES "file format pei-i386")
-  string(APPEND failures "not a 32-bit x86 image\n")
+if(NOT dump MATCHES "file format ${FORMAT}\n")
+  string(APPEND failures "not a ${FORMAT} image\n")
 endif()
 
 # SpellerDebugCommand and FindWords have fixed ordinals; the other fifteen

@@ -4,12 +4,14 @@
 # it. The test programs reach the libraries through drive Z:, so the prefix
 # must map it to the Unix root.
 #
-#   cmake -DWINEBOOT=<wineboot> -DWINESERVER=<wineserver> -DPREFIX=<dir> -P CreateWinePrefix.cmake
-# with WINEPREFIX, WINEARCH and WINEDEBUG set as for the tests.
+#   cmake -DWINE=<wine loader> -DWINESERVER=<wineserver> -DPREFIX=<dir> -P CreateWinePrefix.cmake
+# with WINEPREFIX, WINEARCH and WINEDEBUG set as for the tests. The loader is
+# the one of the build's word size: Debian's wineboot script would start the
+# 32-bit one even for a 64-bit prefix.
 
 cmake_minimum_required(VERSION 3.20)
 
-foreach(variable WINEBOOT WINESERVER PREFIX)
+foreach(variable WINE WINESERVER PREFIX)
   if(NOT ${variable})
     message(FATAL_ERROR "set -D${variable}=...")
   endif()
@@ -18,7 +20,7 @@ endforeach()
 # system.reg is written last, when the first wineserver of the prefix exits.
 if(NOT EXISTS "${PREFIX}/system.reg")
   message(STATUS "creating the wine prefix ${PREFIX}")
-  execute_process(COMMAND ${WINEBOOT} --init RESULT_VARIABLE booted)
+  execute_process(COMMAND ${WINE} wineboot --init RESULT_VARIABLE booted)
   if(NOT booted EQUAL 0)
     message(FATAL_ERROR "wineboot --init failed (${booted}) for ${PREFIX}")
   endif()

@@ -8,17 +8,23 @@ if(CMAKE_CROSSCOMPILING)
     message(FATAL_ERROR "the Windows test programs need wine (CMAKE_CROSSCOMPILING_EMULATOR); "
                         "configure with -DVORPEL_TESTS=OFF to build only the libraries")
   endif()
-  find_program(wineBootProgram wineboot REQUIRED)
   find_program(wineServerProgram wineserver REQUIRED)
   set(winePrefix ${CMAKE_BINARY_DIR}/wine-prefix)
   # No Mono or Gecko installers while the prefix is built: nothing here needs them.
-  set(wineEnvironment WINEPREFIX=${winePrefix} WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=)
+  set(wineEnvironment WINEPREFIX=${winePrefix} WINEARCH=${windowsWineArch} WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=)
 
   add_test(NAME wine.prefix
-           COMMAND ${CMAKE_COMMAND} -DWINEBOOT=${wineBootProgram} -DWINESERVER=${wineServerProgram}
+           COMMAND ${CMAKE_COMMAND} -DWINE=${CMAKE_CROSSCOMPILING_EMULATOR} -DWINESERVER=${wineServerProgram}
                    -DPREFIX=${winePrefix} -P ${CMAKE_CURRENT_LIST_DIR}/CreateWinePrefix.cmake)
   set_tests_properties(wine.prefix PROPERTIES FIXTURES_SETUP winePrefix ENVIRONMENT "${wineEnvironment}"
                        TIMEOUT 300)
+endif()
+
+# What objdump calls the images of this build.
+if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+  set(windowsImageFormat pei-x86-64)
+else()
+  set(windowsImageFormat pei-i386)
 endif()
 
 # The path of a built library as the Windows loader takes it. Under wine that
@@ -45,5 +51,5 @@ function(add_windows_export_tests library)
 
   add_test(NAME exporttable.${library}
            COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${CMAKE_OBJDUMP} -DLIBRARY=$<TARGET_FILE:${library}>
-                   -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/CheckExportTable.cmake)
+                   -DFORMAT=${windowsImageFormat} -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/CheckExportTable.cmake)
 endfunction()
