@@ -8,6 +8,7 @@
 // one more call, as it does for a host.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -73,10 +74,12 @@ class Speller {
   bool CheckRange(const std::u16string& text, uint32_t start, uint32_t length) {
     CheckInput input{text.data(), &lexicon, static_cast<uint32_t>(text.size()), 1, 0, start, length};
     CheckOutput output{buffer, entries, 0, 0, 0, 0, 0, 0, 8, 0, 256};
-    while (input.rangeLength > 0) {
+    const uint32_t end = start + length;
+    while (input.rangeStart < end) {
       if (SpellerCheck(session, 2, &input, &output) != 0 || output.processedLength == 0) return false;
-      input.rangeStart += output.processedLength;
-      input.rangeLength -= output.processedLength;
+      // A call may take an initial's period from just past the range.
+      input.rangeStart = std::min(end, input.rangeStart + output.processedLength);
+      input.rangeLength = end - input.rangeStart;
       input.state = 1;
     }
     return true;

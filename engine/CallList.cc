@@ -3,7 +3,6 @@
 #include "engine/CheckContext.h"
 #include "engine/InterfaceRecords.h"
 #include "engine/Lexicon.h"
-#include "engine/Probes.h"
 #include "engine/SpellEngine.h"
 
 namespace {
@@ -23,8 +22,7 @@ ResultCode SpellEngine::BuildCallList(CheckContext& context, const CheckInput* i
       if (Lexicon* lexicon = LexiconAt(slot)) context.callList[context.callListCount++] = lexicon;
     return ResultOk;
   }
-  if (input->lexicons == nullptr || ProbeReadable(input->lexicons, sizeof *input->lexicons) != ResultOk)
-    return ResultBadArgument;
+  if (input->lexicons == nullptr || !context.lexiconsReadable) return ResultBadArgument;
   if (const int64_t exclusion = exclusionListId.load(); exclusion >= 0)
     if (const ResultCode added = AddToCallList(context, exclusion, 1); added != ResultOk) return added;
   // Slots, not the remembered ids: whatever a slot holds now is consulted.

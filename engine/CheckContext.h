@@ -47,6 +47,9 @@ struct CheckContext {
   SpellEngine* const engine;
   uint32_t options;
   int16_t caseCode = 0;
+  // Whether the caller's lexicon array may be read; the call list refuses
+  // it otherwise.
+  bool lexiconsReadable = false;
   int32_t callListCount = 0;
   Lexicon* callList[callListCapacity] = {};
   // The entry that the last successful user-list Verify matched.

@@ -7,7 +7,6 @@
 #include "engine/CheckCommands.h"
 #include "engine/CheckContext.h"
 #include "engine/InterfaceRecords.h"
-#include "engine/Probes.h"
 #include "engine/SpellEngine.h"
 #include "engine/VerifyResults.h"
 #include "engine/WideString.h"
@@ -48,11 +47,11 @@ void PlaceReplacements(CheckOutput& output, uint32_t start, uint32_t length) {
 
 }  // namespace
 
-ResultCode SpellEngine::Check(uint32_t command, const CheckInput& input, CheckOutput& output) {
+ResultCode SpellEngine::Check(uint32_t command, const CheckInput& input, CheckOutput& output,
+                              bool lexiconsReadable) {
   output.entryCount = 0;
   output.bufferUsed = 0;
   if (output.buffer != nullptr) {
-    if (ProbeWritable(output.buffer, output.bufferCapacity * sizeof(char16_t)) != ResultOk) return ResultBadArgument;
     output.buffer[0] = 0;
     output.buffer[1] = 0;
   }
@@ -71,6 +70,7 @@ ResultCode SpellEngine::Check(uint32_t command, const CheckInput& input, CheckOu
     case CommandSuggest:
     case CommandAnagrams: {
       CheckContext context(this);
+      context.lexiconsReadable = lexiconsReadable;
       ReadLockGuard guard(engineLock);
       if (const ResultCode analysed = AnalyseWord(context, context.word, input, output); analysed != ResultOk)
         return analysed;
@@ -82,7 +82,7 @@ ResultCode SpellEngine::Check(uint32_t command, const CheckInput& input, CheckOu
     }
     case CommandVerify:
     case CommandVerifyExtended:
-      return VerifyRange(command, input, output);
+      return VerifyRange(command, input, output, lexiconsReadable);
     default:
       return ResultUnknownCommand;
   }
@@ -120,8 +120,10 @@ ResultCode SpellEngine::AnalyseWord(CheckContext& context, char16_t* word, const
   return ResultOk;
 }
 
-ResultCode SpellEngine::VerifyRange(uint32_t command, const CheckInput& input, CheckOutput& output) {
+ResultCode SpellEngine::VerifyRange(uint32_t command, const CheckInput& input, CheckOutput& output,
+                                    bool lexiconsReadable) {
   CheckContext context(this);
+  context.lexiconsReadable = lexiconsReadable;
   ReadLockGuard guard(engineLock);
   if (const ResultCode built = BuildCallList(context, &input, 1); built != ResultOk) return built;
   const uint32_t options = context.options;

@@ -56,7 +56,11 @@ class SpellEngine {
   ResultCode CloseLex(int32_t handle, uint32_t force);
   int32_t GetBuiltinList(uint32_t type);
 
-  ResultCode Check(uint32_t command, const CheckInput& input, CheckOutput& output);
+  // The caller has probed the records, the text, the entries and the
+  // buffer (as the export does in one batch); lexiconsReadable says whether
+  // the lexicon array passed its probe, which fails the call only where
+  // the array is first needed.
+  ResultCode Check(uint32_t command, const CheckInput& input, CheckOutput& output, bool lexiconsReadable);
   // Cuts the first word of the range for the suggestion commands and for
   // dictionary hyphenation: call list, word, position and case code.
   ResultCode AnalyseWord(CheckContext& context, char16_t* word, const CheckInput& input, CheckOutput& output);
@@ -124,7 +128,7 @@ class SpellEngine {
   // Every remembered handle that names the slot becomes -1.
   void ForgetHandle(int64_t handle);
   // Commands 2 and 10 under the engine lock.
-  ResultCode VerifyRange(uint32_t command, const CheckInput& input, CheckOutput& output);
+  ResultCode VerifyRange(uint32_t command, const CheckInput& input, CheckOutput& output, bool lexiconsReadable);
   // The repeated-word test: compares the word with previousWord, then keeps
   // the word there. True when they are equal ignoring case.
   bool RepeatsPreviousWord(const char16_t* word);

@@ -2,12 +2,21 @@
 // within our own address space and reports EFAULT instead of faulting, and
 // it honours the page protections of the mappings. Copying a byte onto
 // itself tests that it can be read and written in one call.
+//
+// Two things keep the system calls down to one per batch, or none: the
+// process id is read once (and again in the child of a fork), and a region
+// on the calling thread's own stack, between the probe's frame and the
+// stack's top, is mapped for reading and writing without asking, since the
+// frames of every caller lie there.
 #include "platform/Platform.h"
 
+#include <pthread.h>
 #include <sys/uio.h>
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
+#include <cstdint>
 
 namespace platform {
 
@@ -15,27 +24,78 @@ namespace {
 
 constexpr size_t batchLimit = 8;
 
+std::atomic<pid_t> processId{::getpid()};
+
+void RefreshProcessId() { processId.store(::getpid(), std::memory_order_relaxed); }
+
+// Registered once when the library loads; the handler goes with the library.
+const int atForkRegistered = ::pthread_atfork(nullptr, nullptr, RefreshProcessId);
+
+// The calling thread's stack, learnt on its first probe. A thread whose
+// stack cannot be told (or that runs on another stack now) probes by
+// system call only.
+struct StackRange {
+  uintptr_t low = 0;
+  uintptr_t high = 0;
+  bool known = false;
+};
+
+thread_local StackRange threadStack;
+
+const StackRange& CurrentStack() {
+  StackRange& range = threadStack;
+  if (!range.known) {
+    range.known = true;
+    pthread_attr_t attributes;
+    if (::pthread_getattr_np(::pthread_self(), &attributes) == 0) {
+      void* base = nullptr;
+      size_t size = 0;
+      if (::pthread_attr_getstack(&attributes, &base, &size) == 0) {
+        range.low = reinterpret_cast<uintptr_t>(base);
+        range.high = range.low + size;
+      }
+      ::pthread_attr_destroy(&attributes);
+    }
+  }
+  return range;
+}
+
+// Whether p lies between this frame and the top of the stack it runs on.
+[[gnu::noinline]] bool InLiveStack(const void* p) {
+  const StackRange& range = CurrentStack();
+  const auto frame = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
+  const auto address = reinterpret_cast<uintptr_t>(p);
+  return frame >= range.low && frame < range.high && address >= frame && address < range.high;
+}
+
 }  // namespace
 
 size_t FirstInaccessible(const MemoryProbe* probes, size_t count) {
+  (void)atForkRegistered;
   size_t checked = 0;
   while (checked < count) {
     std::array<unsigned char, batchLimit> scratch;
     std::array<iovec, batchLimit> local, remote;
-    size_t batch = 0;
-    for (; batch < batchLimit && checked + batch < count; ++batch) {
-      const MemoryProbe& probe = probes[checked + batch];
+    // Regions that need the kernel, and the probe index that each one is.
+    std::array<size_t, batchLimit> index;
+    size_t asked = 0;
+    size_t next = checked;
+    for (; asked < batchLimit && next < count; ++next) {
+      const MemoryProbe& probe = probes[next];
       if (probe.p == nullptr) break;
+      if (InLiveStack(probe.p)) continue;
       void* target = const_cast<void*>(probe.p);
-      remote[batch] = {target, 1};
-      local[batch] = {probe.write ? target : &scratch[batch], 1};
+      remote[asked] = {target, 1};
+      local[asked] = {probe.write ? target : &scratch[asked], 1};
+      index[asked++] = next;
     }
-    if (batch > 0) {
-      const ssize_t copied = process_vm_readv(getpid(), local.data(), batch, remote.data(), batch, 0);
-      if (copied < 0) return checked;
-      if (static_cast<size_t>(copied) < batch) return checked + static_cast<size_t>(copied);
+    if (asked > 0) {
+      const ssize_t copied =
+          ::process_vm_readv(processId.load(std::memory_order_relaxed), local.data(), asked, remote.data(), asked, 0);
+      const size_t passed = copied < 0 ? 0 : static_cast<size_t>(copied);
+      if (passed < asked) return index[passed];
     }
-    checked += batch;
+    checked = next;
     if (checked < count && probes[checked].p == nullptr) return checked;
   }
   return count;

@@ -1,5 +1,7 @@
 // SpellerCheck: every field of both records is checked, in a fixed order,
 // before globalLock is taken.
+#include <iterator>
+
 #include "engine/CheckCommands.h"
 #include "engine/Probes.h"
 #include "speller/ExportFrame.h"
@@ -9,7 +11,10 @@ namespace {
 
 constexpr uint32_t sizeLimit = 0x800000;
 
-ResultCode CheckRecords(const CheckInput* input, CheckOutput* output) {
+// lexiconsReadable: whether the caller's lexicon array passed its probe,
+// which is made here with the others but reported where the engine first
+// reads the array, so that every result code stays what it was.
+ResultCode CheckRecords(const CheckInput* input, CheckOutput* output, bool& lexiconsReadable) {
   if (input == nullptr || output == nullptr) return ResultBadArgument;
   // The output is written, so it must be writable, not only readable.
   if (ProbeAll({{input, false}, {output, true}}) != ResultOk) return ResultBadArgument;
@@ -25,8 +30,14 @@ ResultCode CheckRecords(const CheckInput* input, CheckOutput* output) {
   if ((input->state & (StateContinue | StateKeep)) == (StateContinue | StateKeep)) return ResultBadArgument;
   if ((input->state & ~StateKnownBits) != 0) return ResultBadArgument;
   // Every failure up to here gives the same result, so the probes of the
-  // entries (read, then written) are made together with the others.
-  return ProbeAll({{output->entries, true}, {input->text, false}, {output->buffer, true}});
+  // entries (read, then written) are made together with the others, and
+  // with the one of the lexicon array, placed last so that its failure
+  // alone can be told apart.
+  const platform::MemoryProbe probes[] = {
+      {output->entries, true}, {input->text, false}, {output->buffer, true}, {input->lexicons, false}};
+  const size_t failed = platform::FirstInaccessible(probes, std::size(probes));
+  lexiconsReadable = failed == std::size(probes);
+  return failed + 1 >= std::size(probes) ? ResultOk : ResultBadArgument;
 }
 
 }  // namespace
@@ -34,7 +45,10 @@ ResultCode CheckRecords(const CheckInput* input, CheckOutput* output) {
 uint32_t SPELLER_CALL SpellerCheck(int32_t session, uint32_t command, const CheckInput* input, CheckOutput* output) {
   return Contained(ResultBadArgument, [&]() -> ResultCode {
     if (session == 0) return ResultBadHandle;
-    if (const ResultCode checked = CheckRecords(input, output); checked != ResultOk) return checked;
-    return WithSession(session, [&](SpellEngine& engine) { return engine.Check(command, *input, *output); });
+    bool lexiconsReadable = false;
+    if (const ResultCode checked = CheckRecords(input, output, lexiconsReadable); checked != ResultOk)
+      return checked;
+    return WithSession(session,
+                       [&](SpellEngine& engine) { return engine.Check(command, *input, *output, lexiconsReadable); });
   });
 }

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <cerrno>
 #include <cstring>
 #include <latch>
 #include <thread>
@@ -92,6 +96,53 @@ TEST(Probes, ManyRegionsAtOnceNameTheFirstThatFails) {
   EXPECT_EQ(ProbeAll({read, write, {readOnly, false}}), ResultOk);
   EXPECT_EQ(ProbeAll({read, {readOnly, true}}), ResultBadArgument);
   EXPECT_EQ(ProbeAll({read, {nullptr, false}}), ResultBadArgument);
+}
+
+// Regions on the caller's own stack are answered without the kernel; the
+// order of the answers must not change around them.
+TEST(Probes, StackRegionsAmongOthersKeepTheOrderOfTheAnswers) {
+  MappedPages pages({Access::ReadWrite, Access::ReadOnly, Access::None});
+  ASSERT_TRUE(pages.Mapped());
+  unsigned char onStack[4] = {1, 2, 3, 4};
+  const platform::MemoryProbe stackRead{onStack, false}, stackWrite{onStack + 3, true};
+  const platform::MemoryProbe heapRead{pages.Page(0), false}, none{pages.Page(2), false};
+  struct Case {
+    const char* name;
+    std::vector<platform::MemoryProbe> probes;
+    size_t firstFailing;
+  };
+  const Case cases[] = {
+      {"stack only", {stackRead, stackWrite}, 2},
+      {"stack, then untouchable", {stackRead, none, stackWrite}, 1},
+      {"untouchable behind stack and heap", {stackWrite, heapRead, stackRead, none}, 3},
+      {"read-only written behind stack", {stackRead, {pages.Page(1), true}}, 1},
+      {"nine stack regions, then untouchable",
+       {stackRead, stackRead, stackRead, stackRead, stackRead, stackRead, stackRead, stackRead, stackRead, none}, 9},
+      {"null between stack regions", {stackRead, {nullptr, false}, stackRead}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(platform::FirstInaccessible(c.probes.data(), c.probes.size()), c.firstFailing);
+  }
+  EXPECT_EQ(onStack[3], 4);
+}
+
+// The process id that the probes name is the child's own after a fork: a
+// page that only the child maps is found there.
+TEST(Probes, AForkedChildProbesItsOwnMemory) {
+  ASSERT_EQ(ProbeReadable(&errno, 1), ResultOk);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    MappedPages own({Access::ReadWrite, Access::None});
+    const bool right = own.Mapped() && ProbeWritable(own.Page(0), 1) == ResultOk &&
+                       ProbeReadable(own.Page(1), 1) == ResultBadArgument;
+    ::_exit(right ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 TEST(Probes, ConcurrentCallersGetTheirOwnAnswers) {

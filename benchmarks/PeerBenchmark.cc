@@ -1,0 +1,368 @@
+// Verification beside the open spellers, in one run: one word list built
+// three ways without affix rules (a plain Hunspell dictionary, which both
+// Hunspell and Nuspell read, and our main lexicon from vorpel-lexc), a long
+// text of those words with known misspellings, and for each engine the load
+// time, the memory a loaded dictionary holds and the words verified per
+// second. Ours is called through SpellerCheck as a host calls it, a
+// paragraph, a sentence or a word per range; the peers get every word once
+// through spell(). Figures on a shared machine mean something only as
+// ratios within the run, which it prints.
+//
+//   build/benchmarks/peer_benchmark [--list FILE] [--words N] [--rounds N] [--ours-only]
+//
+// The counts of unknown words must agree among the three engines, or the
+// run fails (exit 1). --ours-only runs our engine alone, for profiling.
+#include <hunspell.hxx>
+#include <malloc.h>
+#include <nuspell/dictionary.hxx>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "benchmarks/GeneratedLexicon.h"
+#include "engine/BuildLanguage.h"
+#include "speller/SpellerApi.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr size_t sentenceWords = 12;
+constexpr size_t sentencesPerParagraph = 8;
+constexpr uint32_t misspeltPerMille = 30;
+constexpr uint32_t statusUnknownWord = 1;
+
+struct Options {
+  std::string list = "/usr/share/dict/american-english-huge";
+  size_t words = 1000000;
+  int rounds = 3;
+  bool oursOnly = false;
+};
+
+// Words of plain letters only, so that every engine cuts the text into the
+// same words and none applies rules of its own to apostrophes or digits.
+std::vector<std::string> ReadWordList(const std::string& path) {
+  std::ifstream in(path);
+  std::unordered_set<std::string> seen;
+  std::vector<std::string> words;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty() || !std::all_of(line.begin(), line.end(), [](char c) {
+          return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        }))
+      continue;
+    if (seen.insert(line).second) words.push_back(line);
+  }
+  return words;
+}
+
+struct Text {
+  std::u16string units;             // what SpellerCheck gets
+  std::vector<std::string> tokens;  // what the peers get
+  struct Range {
+    uint32_t start, length;
+  };
+  std::vector<Range> words, sentences, paragraphs;
+  size_t misspelt = 0;
+};
+
+// Sentences of twelve words, the first capitalised, eight to a paragraph;
+// one word in about 33 gets one letter changed into a word of no list.
+Text MakeText(const std::vector<std::string>& list, size_t wordCount) {
+  const std::unordered_set<std::string> known(list.begin(), list.end());
+  std::mt19937 random(20261216);
+  Text text;
+  text.tokens.reserve(wordCount);
+  text.words.reserve(wordCount);
+  uint32_t paragraphStart = 0, sentenceStart = 0;
+  for (size_t i = 0; i < wordCount; ++i) {
+    const size_t inSentence = i % sentenceWords;
+    std::string word = list[random() % list.size()];
+    if (random() % 1000 < misspeltPerMille) {
+      for (int attempt = 0; attempt < 20; ++attempt) {
+        std::string changed = word;
+        const size_t at = random() % changed.size();
+        changed[at] = static_cast<char>('a' + random() % 26);
+        // Unknown as written, with a capital and without one.
+        std::string upper = changed, lower = changed;
+        upper[0] = static_cast<char>(upper[0] & ~0x20);
+        lower[0] = static_cast<char>(lower[0] | 0x20);
+        if (known.count(changed) == 0 && known.count(upper) == 0 && known.count(lower) == 0) {
+          word = std::move(changed);
+          ++text.misspelt;
+          break;
+        }
+      }
+    }
+    // Only a word all in small letters: the engines differ on the capital
+    // of a word like "iPad" at the start of a sentence.
+    if (inSentence == 0 && std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
+      word[0] = static_cast<char>(word[0] - 32);
+    const auto start = static_cast<uint32_t>(text.units.size());
+    text.units.append(word.begin(), word.end());
+    text.words.push_back({start, static_cast<uint32_t>(word.size())});
+    text.tokens.push_back(word);
+    const bool sentenceEnds = inSentence + 1 == sentenceWords || i + 1 == wordCount;
+    text.units += sentenceEnds ? u". " : u" ";
+    if (sentenceEnds) {
+      const auto end = static_cast<uint32_t>(text.units.size());
+      text.sentences.push_back({sentenceStart, end - sentenceStart});
+      sentenceStart = end;
+      if (text.sentences.size() % sentencesPerParagraph == 0 || i + 1 == wordCount) {
+        text.units += u"\n";
+        const auto paragraphEnd = static_cast<uint32_t>(text.units.size());
+        text.paragraphs.push_back({paragraphStart, paragraphEnd - paragraphStart});
+        paragraphStart = sentenceStart = paragraphEnd;
+      }
+    }
+  }
+  return text;
+}
+
+// Bytes that the allocator has handed out and not had back.
+size_t HeapInUse() {
+  const struct mallinfo2 info = mallinfo2();
+  return info.uordblks + info.hblkhd;
+}
+
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// The best of a few rounds, since a shared machine only ever slows a run.
+double BestSeconds(int rounds, const std::function<void()>& run) {
+  double best = 1e300;
+  for (int r = 0; r < rounds; ++r) {
+    const auto start = Clock::now();
+    run();
+    best = std::min(best, Seconds(Clock::now() - start));
+  }
+  return best;
+}
+
+class OurSpeller {
+ public:
+  explicit OurSpeller(const std::u16string& lexiconPath) {
+    InitParams params{0x03000000};
+    if (SpellerInit(&session, &params) != 0) return;
+    LexiconOpenIn in{lexiconPath.c_str(), 0, 4, 0xFFFF};
+    LexiconOpenOut out{nullptr, 0, 0, 0, 0, 0};
+    opened = SpellerOpenLex(session, &in, &out) == 0;
+    lexicon = out.lexicon;
+  }
+  ~OurSpeller() { SpellerTerminate(session, 1); }
+  OurSpeller(const OurSpeller&) = delete;
+  OurSpeller& operator=(const OurSpeller&) = delete;
+
+  // One range to its end as a host checks it: the range is the call's
+  // text, with a call after every word that a call reports. The unknown
+  // words, or -1 when a call fails.
+  long CheckRange(const std::u16string& text, Text::Range range, bool first) {
+    CheckInput input{text.data() + range.start, &lexicon, range.length, 1, first ? 0u : 1u, 0, range.length};
+    CheckOutput output{buffer, entries, 0, 0, 0, 0, 0, 0, 8, 0, 256};
+    long unknown = 0;
+    while (input.rangeStart < range.length) {
+      if (SpellerCheck(session, 2, &input, &output) != 0 || output.processedLength == 0) return -1;
+      if (output.status == statusUnknownWord) ++unknown;
+      // A call may take an initial's period from just past the range.
+      input.rangeStart = std::min(range.length, input.rangeStart + output.processedLength);
+      input.rangeLength = range.length - input.rangeStart;
+      input.state = 1;
+    }
+    return unknown;
+  }
+
+  long CheckAll(const Text& text, const std::vector<Text::Range>& ranges) {
+    long unknown = 0;
+    bool first = true;
+    for (const Text::Range& range : ranges) {
+      const long found = CheckRange(text.units, range, first);
+      if (found < 0) return -1;
+      unknown += found;
+      first = false;
+    }
+    return unknown;
+  }
+
+  bool opened = false;
+
+ private:
+  int32_t session = -1;
+  int32_t lexicon = -1;
+  char16_t buffer[256];
+  SuggestionEntry entries[8];
+};
+
+struct Row {
+  std::string name;
+  double loadSeconds = 0;
+  size_t bytes = 0;
+  long unknown = 0;
+  double wordsPerSecond = 0;
+};
+
+void Print(const Row& row, const Row& hunspell, const Row& nuspell) {
+  std::printf("%-26s %10.0f words/s  x%5.2f Hunspell  x%5.2f Nuspell  (%ld unknown)\n", row.name.c_str(),
+              row.wordsPerSecond, row.wordsPerSecond / hunspell.wordsPerSecond,
+              row.wordsPerSecond / nuspell.wordsPerSecond, row.unknown);
+}
+
+int Run(const Options& options) {
+  const std::vector<std::string> list = ReadWordList(options.list);
+  if (list.size() < 1000) {
+    std::fprintf(stderr, "peer_benchmark: %s has too few words of plain letters (%zu)\n", options.list.c_str(),
+                 list.size());
+    return 2;
+  }
+  const fs::path folder = BenchmarkFolder();
+  {
+    std::ofstream aff(folder / "words.aff");
+    aff << "SET UTF-8\n";
+    std::ofstream dic(folder / "words.dic");
+    dic << list.size() << '\n';
+    for (const std::string& word : list) dic << word << '\n';
+    std::ofstream source(folder / "words.lexsrc");
+    source << "[lexicon]\nlanguage " << BuildLanguage << "\n[flags]\nword WI\n[words]\n";
+    for (const std::string& word : list) source << word << " word\n";
+  }
+  const fs::path lexiconPath = folder / "words.lex";
+  const std::string compile =
+      std::string(VORPEL_LEXC) + " '" + (folder / "words.lexsrc").string() + "' '" + lexiconPath.string() + "'";
+  if (std::system(compile.c_str()) != 0) {
+    std::fprintf(stderr, "peer_benchmark: %s failed\n", compile.c_str());
+    return 2;
+  }
+  const Text text = MakeText(list, options.words);
+  std::printf("%zu words in the list, a text of %zu words (%zu misspelt), %zu sentences, %zu paragraphs\n\n",
+              list.size(), text.tokens.size(), text.misspelt, text.sentences.size(), text.paragraphs.size());
+
+  const std::string aff = (folder / "words.aff").string(), dic = (folder / "words.dic").string();
+  const auto words = static_cast<double>(text.tokens.size());
+
+  const std::u16string ourPath = lexiconPath.u16string();
+  Row ours{"ours"};
+  bool opened = true;
+  ours.loadSeconds = BestSeconds(options.rounds, [&] { opened = opened && OurSpeller(ourPath).opened; });
+  const size_t before = HeapInUse();
+  OurSpeller speller(ourPath);
+  ours.bytes = HeapInUse() - before;
+  if (!opened || !speller.opened) {
+    std::fprintf(stderr, "peer_benchmark: our lexicon does not open\n");
+    return 2;
+  }
+  struct Mode {
+    const char* name;
+    const std::vector<Text::Range>* ranges;
+  };
+  const Mode modes[] = {{"ours, a paragraph a call", &text.paragraphs},
+                        {"ours, a sentence a call", &text.sentences},
+                        {"ours, a word a call", &text.words}};
+  std::vector<Row> ourRows;
+  for (const Mode& mode : modes) {
+    Row row{mode.name};
+    row.wordsPerSecond = words / BestSeconds(options.rounds, [&] { row.unknown = speller.CheckAll(text, *mode.ranges); });
+    ourRows.push_back(row);
+  }
+
+  if (options.oursOnly) {
+    for (const Row& row : ourRows)
+      std::printf("%-26s %10.0f words/s  (%ld unknown)\n", row.name.c_str(), row.wordsPerSecond, row.unknown);
+    return 0;
+  }
+
+  Row hunspell{"Hunspell"};
+  hunspell.loadSeconds = BestSeconds(options.rounds, [&] { Hunspell loaded(aff.c_str(), dic.c_str()); });
+  {
+    const size_t before = HeapInUse();
+    Hunspell loaded(aff.c_str(), dic.c_str());
+    hunspell.bytes = HeapInUse() - before;
+    hunspell.wordsPerSecond = words / BestSeconds(options.rounds, [&] {
+                                hunspell.unknown = 0;
+                                for (const std::string& token : text.tokens)
+                                  if (!loaded.spell(token)) ++hunspell.unknown;
+                              });
+  }
+
+  Row nuspell{"Nuspell"};
+  nuspell.loadSeconds = BestSeconds(options.rounds, [&] {
+    nuspell::Dictionary loaded;
+    loaded.load_aff_dic(aff);
+  });
+  {
+    const size_t before = HeapInUse();
+    nuspell::Dictionary loaded;
+    loaded.load_aff_dic(aff);
+    nuspell.bytes = HeapInUse() - before;
+    nuspell.wordsPerSecond = words / BestSeconds(options.rounds, [&] {
+                               nuspell.unknown = 0;
+                               for (const std::string& token : text.tokens)
+                                 if (!loaded.spell(token)) ++nuspell.unknown;
+                             });
+  }
+
+  std::printf("load                       Hunspell %7.1f ms  Nuspell %7.1f ms  ours %7.1f ms"
+              "  (ours x%.3f Hunspell, x%.3f Nuspell)\n",
+              hunspell.loadSeconds * 1e3, nuspell.loadSeconds * 1e3, ours.loadSeconds * 1e3,
+              ours.loadSeconds / hunspell.loadSeconds, ours.loadSeconds / nuspell.loadSeconds);
+  std::printf("memory                     Hunspell %7.1f MB  Nuspell %7.1f MB  ours %7.1f MB"
+              "  (ours x%.3f Hunspell, x%.3f Nuspell)\n\n",
+              hunspell.bytes / 1e6, nuspell.bytes / 1e6, ours.bytes / 1e6,
+              static_cast<double>(ours.bytes) / static_cast<double>(hunspell.bytes),
+              static_cast<double>(ours.bytes) / static_cast<double>(nuspell.bytes));
+  Print(hunspell, hunspell, nuspell);
+  Print(nuspell, hunspell, nuspell);
+  for (const Row& row : ourRows) Print(row, hunspell, nuspell);
+
+  bool agree = hunspell.unknown == nuspell.unknown;
+  for (const Row& row : ourRows) agree = agree && row.unknown == hunspell.unknown;
+  if (!agree) {
+    std::fprintf(stderr, "\npeer_benchmark: the engines disagree on the number of unknown words\n");
+    Hunspell reference(aff.c_str(), dic.c_str());
+    int shown = 0;
+    for (size_t i = 0; i < text.tokens.size() && shown < 20; ++i) {
+      const bool theirs = reference.spell(text.tokens[i]);
+      const bool our = speller.CheckRange(text.units, text.words[i], true) == 0;
+      if (theirs != our) {
+        std::fprintf(stderr, "  %-24s Hunspell %s, ours %s\n", text.tokens[i].c_str(), theirs ? "knows" : "does not",
+                     our ? "knows" : "does not");
+        ++shown;
+      }
+    }
+    return 1;
+  }
+  std::printf("\nall engines find the same %ld unknown words\n", hunspell.unknown);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string argument = argv[i];
+    if (argument == "--list" && i + 1 < argc) {
+      options.list = argv[++i];
+    } else if (argument == "--words" && i + 1 < argc) {
+      options.words = std::strtoul(argv[++i], nullptr, 10);
+    } else if (argument == "--ours-only") {
+      options.oursOnly = true;
+    } else if (argument == "--rounds" && i + 1 < argc) {
+      options.rounds = std::max(1, std::atoi(argv[++i]));
+    } else {
+      std::fprintf(stderr, "usage: %s [--list FILE] [--words N] [--rounds N] [--ours-only]\n", argv[0]);
+      return 2;
+    }
+  }
+  if (options.words == 0) options.words = 1;
+  return Run(options);
+}
