@@ -12,14 +12,20 @@ constexpr int64_t builtinSlots[] = {3, 2, 1};
 
 }  // namespace
 
+void CheckContext::AddToCallList(Lexicon* lexicon) {
+  callList[callListCount++] = lexicon;
+  if (lexicon->IsMainLexicon() != 0) attachClasses |= lexicon->AttachClasses();
+}
+
 ResultCode SpellEngine::BuildCallList(CheckContext& context, const CheckInput* input, uint32_t mode) {
   context.callListCount = 0;
+  context.attachClasses = 0;
   if (input == nullptr) return ResultBadArgument;
   if (input->lexicons == nullptr && input->lexiconCount == 1) {
     // Every open lexicon, as dictionary hyphenation asks.
     if (lexiconTableSize > callListCapacity) return ResultTooManyLexicons;
     for (int32_t slot = 0; slot < lexiconTableSize; ++slot)
-      if (Lexicon* lexicon = LexiconAt(slot)) context.callList[context.callListCount++] = lexicon;
+      if (Lexicon* lexicon = LexiconAt(slot)) context.AddToCallList(lexicon);
     return ResultOk;
   }
   if (input->lexicons == nullptr || !context.lexiconsReadable) return ResultBadArgument;
@@ -38,6 +44,6 @@ ResultCode SpellEngine::AddToCallList(CheckContext& context, int64_t handle, uin
   if (lexicon == nullptr) return ResultBadArgument;
   if (context.callListCount >= callListCapacity) return ResultTooManyLexicons;
   if (mode == 0 && lexicon->IsFileBacked() != 0) return ResultOk;
-  context.callList[context.callListCount++] = lexicon;
+  context.AddToCallList(lexicon);
   return ResultOk;
 }

@@ -38,6 +38,8 @@ struct CheckContext {
   uint32_t AppendSuggestion(const char16_t* text, int32_t rating, CheckOutput* output) const;
   // Whether one of the strings written so far equals the text.
   static bool IsListed(const char16_t* text, const CheckOutput* output);
+  // Appends to the call list, which must have room.
+  void AddToCallList(Lexicon* lexicon);
   // Keeps the text among the eight cheapest, lowering the ceiling; 0.
   int32_t OfferCandidate(const char16_t* text, int32_t cost);
   // Writes the candidates within the margin of the best, cheapest first, and
@@ -52,6 +54,9 @@ struct CheckContext {
   bool lexiconsReadable = false;
   int32_t callListCount = 0;
   Lexicon* callList[callListCapacity] = {};
+  // The classes that some analysis of a main lexicon of the call list
+  // attaches to (FlagTable::AttachClasses): what a later part may join.
+  uint64_t attachClasses = 0;
   // The entry that the last successful user-list Verify matched.
   int32_t matchedEntry = 0;
   AnalysisList analyses;

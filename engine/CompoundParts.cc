@@ -24,6 +24,12 @@ struct CompoundFields {
 
 // A compound is not accepted when its joined text is a word by itself, an
 // excluded word or a refused one.
+bool AnyMayLead(const AnalysisList& list, uint64_t attaching) {
+  for (int32_t i = 0; i < list.listCount; ++i)
+    if (FlagTable::MayLead(list.listEntries[i], attaching)) return true;
+  return false;
+}
+
 bool WholeWordRefusesCompound(CheckContext& context) {
   const CompoundFields kept(context);
   context.partLimit = 1;
@@ -36,6 +42,9 @@ bool WholeWordRefusesCompound(CheckContext& context) {
 uint32_t OnCompoundVerifyPart(TrieSearch& search, const FlagTable& flagTable, const TrieNode& terminal,
                               const char16_t* rest) {
   CheckContext& context = *search.context;
+  // A first part whose analyses can begin no join is followed by nothing.
+  if (rest[0] != 0 && context.partCount == 0 && !flagTable.MayLead(terminal.Value(), context.attachClasses))
+    return 0;
   AnalysisList fresh;
   if (flagTable.Expand(terminal.Value(), fresh, context.admitMarked == 0) == 0) return 0;
   AnalysisList joined;
@@ -46,7 +55,7 @@ uint32_t OnCompoundVerifyPart(TrieSearch& search, const FlagTable& flagTable, co
     if (CombineAnalyses(joined, fresh) == 0) return 0;
   }
   if (rest[0] != 0) {
-    if (context.partCount >= context.partLimit - 1) return 0;
+    if (context.partCount >= context.partLimit - 1 || !AnyMayLead(joined, context.attachClasses)) return 0;
     AnalysisList saved;
     saved.CopyFrom(context.partAnalyses);
     ++context.partCount;
@@ -76,6 +85,8 @@ uint32_t OnCompoundVerifyPart(TrieSearch& search, const FlagTable& flagTable, co
 uint32_t OnCompoundLookupPart(TrieSearch& search, const FlagTable& flagTable, const TrieNode& terminal,
                               const char16_t* rest) {
   CheckContext& context = *search.context;
+  if (rest[0] != 0 && context.partCount == 0 && !flagTable.MayLead(terminal.Value(), context.attachClasses))
+    return 0;
   AnalysisList fresh;
   if (flagTable.Expand(terminal.Value(), fresh, context.admitMarked == 0) == 0) return 0;
   AnalysisList saved;
@@ -91,7 +102,8 @@ uint32_t OnCompoundLookupPart(TrieSearch& search, const FlagTable& flagTable, co
   }
   char16_t* const mark = search.output;
   // The mark, and room behind it for a part and its zero.
-  if (context.partCount >= context.partLimit - 1 || mark + 3 >= context.formEnd) {
+  if (context.partCount >= context.partLimit - 1 || mark + 3 >= context.formEnd ||
+      !AnyMayLead(context.analyses, context.attachClasses)) {
     context.analyses.CopyFrom(saved);
     return 0;
   }

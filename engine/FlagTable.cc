@@ -28,6 +28,34 @@ void FlagTable::Free() {
   tableEntries = nullptr;
   tableCount = 0;
   tableCapacity = 0;
+  delete[] leaders;
+  leaders = nullptr;
+  attachClasses = 0;
+}
+
+void FlagTable::FindLeaders() {
+  delete[] leaders;
+  leaders = nullptr;
+  attachClasses = 0;
+  for (int32_t i = 0; i < tableCount; ++i) {
+    const AnalysisEntry& entry = tableEntries[i];
+    if (!entry.IsOrEntry() && (entry.High() & FlagAttach) != 0) attachClasses |= uint64_t{1} << (entry.High() & classBits);
+  }
+  if (tableCount == 0) return;
+  leaders = new (std::nothrow) Leader[static_cast<size_t>(tableCount)];
+  if (leaders == nullptr) return;
+  AnalysisList list;
+  for (int32_t i = 0; i < tableCount; ++i) {
+    // Marked analyses too: they take part while a word is verified as written.
+    Expand(static_cast<uint16_t>(i), list, false);
+    Leader leader{false, 0};
+    for (int32_t j = 0; j < list.listCount; ++j) {
+      const FlagWord high = list.listEntries[j].High();
+      leader.joins = leader.joins || (high & (FlagB | FlagOpen)) != 0;
+      leader.classes |= uint64_t{1} << (high & classBits);
+    }
+    leaders[i] = leader;
+  }
 }
 
 bool FlagTable::Reserve(int32_t n) {
@@ -43,6 +71,7 @@ void FlagTable::SetDefault() {
   if (tableEntries == nullptr) return;
   tableEntries[0] = defaultEntry;
   tableCount = 1;
+  FindLeaders();
 }
 
 ResultCode FlagTable::Load(FileStream& stream) {
@@ -66,6 +95,7 @@ ResultCode FlagTable::Load(FileStream& stream) {
     return failure;
   }
   tableCount = n;
+  FindLeaders();
   return ResultOk;
 }
 

@@ -38,8 +38,36 @@ class FlagTable {
   int32_t Count() const { return tableCount; }
   const AnalysisEntry& Entry(int32_t index) const { return tableEntries[index]; }
 
+  // What a compound may need to know of a word before it walks on: the
+  // categories and subcategories (bit cat | sub) of the analyses that
+  // attach ("+") to a part before them, and per terminal value whether an
+  // analysis of it may begin a join of its own (B or "-"), and the classes
+  // of its analyses. A word whose analyses neither begin a join nor share a
+  // class with an attaching analysis of the lexicons at hand ends every
+  // compound. Known from the filling of the table on; without the memory
+  // for it every value may begin a join.
+  uint64_t AttachClasses() const { return attachClasses; }
+  bool MayLead(uint16_t reference, uint64_t attaching) const {
+    if (leaders == nullptr) return true;
+    if (reference >= tableCount) return false;
+    return leaders[reference].joins || (leaders[reference].classes & attaching) != 0;
+  }
+  static bool MayLead(const AnalysisEntry& entry, uint64_t attaching) {
+    const FlagWord high = entry.High();
+    return (high & (FlagB | FlagOpen)) != 0 || (attaching >> (high & classBits) & 1) != 0;
+  }
+
  private:
+  static constexpr FlagWord classBits = FlagCategoryMask | FlagSubcategoryMask;
+  struct Leader {
+    bool joins;
+    uint64_t classes;
+  };
+  void FindLeaders();
+
   int32_t tableCount = 0;
   int32_t tableCapacity = 0;
   AnalysisEntry* tableEntries = nullptr;
+  uint64_t attachClasses = 0;
+  Leader* leaders = nullptr;
 };

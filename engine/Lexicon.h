@@ -45,6 +45,9 @@ class Lexicon {
   virtual ResultCode DeleteEntry(const char16_t* /*word*/) { return ResultBadArgument; }
   virtual ResultCode Clear() { return ResultBadArgument; }
 
+  // Classes of the analyses that attach to a part before them (FlagTable).
+  uint64_t AttachClasses() const { return flagTable.AttachClasses(); }
+
  protected:
   // The file's path, an owned copy on the C heap; null for a lexicon that
   // keeps none.

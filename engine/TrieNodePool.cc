@@ -1,6 +1,7 @@
 #include "engine/TrieNodePool.h"
 
 #include <new>
+#include <utility>
 
 bool TrieNodePool::Reserve(uint32_t n) {
   Free();
@@ -16,4 +17,10 @@ void TrieNodePool::Free() {
   nodes = nullptr;
   nextFree = 0;
   capacity = 0;
+}
+
+void TrieNodePool::Swap(TrieNodePool& other) noexcept {
+  std::swap(nodes, other.nodes);
+  std::swap(nextFree, other.nextFree);
+  std::swap(capacity, other.capacity);
 }

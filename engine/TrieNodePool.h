@@ -17,6 +17,7 @@ class TrieNodePool {
   // (and no array) when n is 0, above trieNodeLimit or not to be had.
   bool Reserve(uint32_t n);
   void Free();
+  void Swap(TrieNodePool& other) noexcept;
 
   // The index of the next node, or noNode when the pool is full.
   uint32_t Take() { return nextFree < capacity ? nextFree++ : noNode; }

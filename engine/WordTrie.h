@@ -5,7 +5,9 @@
 //
 // A loaded trie is acyclic, every link stays inside the node array, sibling
 // codes rise strictly, and no path from the root is longer than
-// maxTrieDepth nodes, so walks may recurse along a path.
+// maxTrieDepth nodes, so walks may recurse along a path. Its root is node 0,
+// and the nodes of every sibling list lie next to one another as far as the
+// list is its own (a shared tail lies with the list that owns it).
 #pragma once
 
 #include <cstdint>
@@ -64,6 +66,7 @@ class WordTrie {
   uint32_t NextBigEndian(int bytes);
   void ClearIndex();
   void FillIndex();
+  void LayOutLists();
 
   TrieNodePool pool;
   uint32_t firstLetterIndex[26];

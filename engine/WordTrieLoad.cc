@@ -192,6 +192,8 @@ ResultCode WordTrie::Load(FileStream& stream) {
     FreeNodes();
     return ResultLexiconReadError;
   }
+  state->listHeight.reset();
+  LayOutLists();
   FillIndex();
   return ResultOk;
 }
