@@ -8,10 +8,12 @@
 // through spell(). Figures on a shared machine mean something only as
 // ratios within the run, which it prints.
 //
-//   build/benchmarks/peer_benchmark [--list FILE] [--words N] [--rounds N] [--ours-only]
+//   build/benchmarks/peer_benchmark [--list FILE] [--words N] [--rounds N]
+//                                   [--ours-only | --mode paragraph|sentence|word]
 //
 // The counts of unknown words must agree among the three engines, or the
-// run fails (exit 1). --ours-only runs our engine alone, for profiling.
+// run fails (exit 1). --ours-only runs our engine alone, and --mode only
+// one of its ways, for profiling.
 #include <hunspell.hxx>
 #include <malloc.h>
 #include <nuspell/dictionary.hxx>
@@ -47,8 +49,9 @@ constexpr uint32_t statusUnknownWord = 1;
 struct Options {
   std::string list = "/usr/share/dict/american-english-huge";
   size_t words = 1000000;
-  int rounds = 3;
+  int rounds = 5;
   bool oursOnly = false;
+  std::string mode;  // all when empty
 };
 
 // Words of plain letters only, so that every engine cuts the text into the
@@ -260,54 +263,79 @@ int Run(const Options& options) {
     std::fprintf(stderr, "peer_benchmark: our lexicon does not open\n");
     return 2;
   }
-  struct Mode {
+  // Every engine and way is measured once a round, in turn, and keeps its
+  // best round: a burst of load on the machine then slows one round of
+  // each, not every round of one.
+  struct Measured {
+    Row row;
+    std::function<long()> run;
+    double best = 1e300;
+  };
+  std::vector<Measured> measured;
+  const struct {
+    const char* key;
     const char* name;
     const std::vector<Text::Range>* ranges;
-  };
-  const Mode modes[] = {{"ours, a paragraph a call", &text.paragraphs},
-                        {"ours, a sentence a call", &text.sentences},
-                        {"ours, a word a call", &text.words}};
+  } modes[] = {{"paragraph", "ours, a paragraph a call", &text.paragraphs},
+               {"sentence", "ours, a sentence a call", &text.sentences},
+               {"word", "ours, a word a call", &text.words}};
+  for (const auto& mode : modes) {
+    if (!options.mode.empty() && options.mode != mode.key) continue;
+    measured.push_back({Row{mode.name}, [&, ranges = mode.ranges] { return speller.CheckAll(text, *ranges); }});
+  }
+
+  std::unique_ptr<Hunspell> hunspellLoaded;
+  std::unique_ptr<nuspell::Dictionary> nuspellLoaded;
+  Row hunspell{"Hunspell"}, nuspell{"Nuspell"};
+  if (!options.oursOnly) {
+    hunspell.loadSeconds = BestSeconds(options.rounds, [&] { Hunspell loaded(aff.c_str(), dic.c_str()); });
+    nuspell.loadSeconds = BestSeconds(options.rounds, [&] {
+      nuspell::Dictionary loaded;
+      loaded.load_aff_dic(aff);
+    });
+    size_t before = HeapInUse();
+    hunspellLoaded = std::make_unique<Hunspell>(aff.c_str(), dic.c_str());
+    hunspell.bytes = HeapInUse() - before;
+    before = HeapInUse();
+    nuspellLoaded = std::make_unique<nuspell::Dictionary>();
+    nuspellLoaded->load_aff_dic(aff);
+    nuspell.bytes = HeapInUse() - before;
+    measured.push_back({hunspell, [&] {
+                          long unknown = 0;
+                          for (const std::string& token : text.tokens)
+                            if (!hunspellLoaded->spell(token)) ++unknown;
+                          return unknown;
+                        }});
+    measured.push_back({nuspell, [&] {
+                          long unknown = 0;
+                          for (const std::string& token : text.tokens)
+                            if (!nuspellLoaded->spell(token)) ++unknown;
+                          return unknown;
+                        }});
+  }
+  for (int round = 0; round < options.rounds; ++round) {
+    for (Measured& m : measured) {
+      const auto start = Clock::now();
+      m.row.unknown = m.run();
+      m.best = std::min(m.best, Seconds(Clock::now() - start));
+    }
+  }
   std::vector<Row> ourRows;
-  for (const Mode& mode : modes) {
-    Row row{mode.name};
-    row.wordsPerSecond = words / BestSeconds(options.rounds, [&] { row.unknown = speller.CheckAll(text, *mode.ranges); });
-    ourRows.push_back(row);
+  for (Measured& m : measured) {
+    m.row.wordsPerSecond = words / m.best;
+    if (m.row.name == "Hunspell") {
+      hunspell = m.row;
+    } else if (m.row.name == "Nuspell") {
+      nuspell = m.row;
+    } else {
+      ourRows.push_back(m.row);
+    }
   }
 
   if (options.oursOnly) {
     for (const Row& row : ourRows)
       std::printf("%-26s %10.0f words/s  (%ld unknown)\n", row.name.c_str(), row.wordsPerSecond, row.unknown);
     return 0;
-  }
-
-  Row hunspell{"Hunspell"};
-  hunspell.loadSeconds = BestSeconds(options.rounds, [&] { Hunspell loaded(aff.c_str(), dic.c_str()); });
-  {
-    const size_t before = HeapInUse();
-    Hunspell loaded(aff.c_str(), dic.c_str());
-    hunspell.bytes = HeapInUse() - before;
-    hunspell.wordsPerSecond = words / BestSeconds(options.rounds, [&] {
-                                hunspell.unknown = 0;
-                                for (const std::string& token : text.tokens)
-                                  if (!loaded.spell(token)) ++hunspell.unknown;
-                              });
-  }
-
-  Row nuspell{"Nuspell"};
-  nuspell.loadSeconds = BestSeconds(options.rounds, [&] {
-    nuspell::Dictionary loaded;
-    loaded.load_aff_dic(aff);
-  });
-  {
-    const size_t before = HeapInUse();
-    nuspell::Dictionary loaded;
-    loaded.load_aff_dic(aff);
-    nuspell.bytes = HeapInUse() - before;
-    nuspell.wordsPerSecond = words / BestSeconds(options.rounds, [&] {
-                               nuspell.unknown = 0;
-                               for (const std::string& token : text.tokens)
-                                 if (!loaded.spell(token)) ++nuspell.unknown;
-                             });
   }
 
   std::printf("load                       Hunspell %7.1f ms  Nuspell %7.1f ms  ours %7.1f ms"
@@ -327,10 +355,9 @@ int Run(const Options& options) {
   for (const Row& row : ourRows) agree = agree && row.unknown == hunspell.unknown;
   if (!agree) {
     std::fprintf(stderr, "\npeer_benchmark: the engines disagree on the number of unknown words\n");
-    Hunspell reference(aff.c_str(), dic.c_str());
     int shown = 0;
     for (size_t i = 0; i < text.tokens.size() && shown < 20; ++i) {
-      const bool theirs = reference.spell(text.tokens[i]);
+      const bool theirs = hunspellLoaded->spell(text.tokens[i]);
       const bool our = speller.CheckRange(text.units, text.words[i], true) == 0;
       if (theirs != our) {
         std::fprintf(stderr, "  %-24s Hunspell %s, ours %s\n", text.tokens[i].c_str(), theirs ? "knows" : "does not",
@@ -356,10 +383,15 @@ int main(int argc, char** argv) {
       options.words = std::strtoul(argv[++i], nullptr, 10);
     } else if (argument == "--ours-only") {
       options.oursOnly = true;
+    } else if (argument == "--mode" && i + 1 < argc) {
+      options.mode = argv[++i];
+      options.oursOnly = true;
     } else if (argument == "--rounds" && i + 1 < argc) {
       options.rounds = std::max(1, std::atoi(argv[++i]));
     } else {
-      std::fprintf(stderr, "usage: %s [--list FILE] [--words N] [--rounds N] [--ours-only]\n", argv[0]);
+      std::fprintf(stderr,
+                   "usage: %s [--list FILE] [--words N] [--rounds N] [--ours-only | --mode paragraph|sentence|word]\n",
+                   argv[0]);
       return 2;
     }
   }

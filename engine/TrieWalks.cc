@@ -32,6 +32,10 @@ uint32_t TrieSearch::MatchChildren(uint32_t node, const char16_t* rest) {
   if (rest[0] != 0) {
     const char16_t c = rest[0];
     for (uint32_t child = here.firstChild; child != noNode; child = Node(child).nextSibling) {
+      // Neighbouring siblings (the lists are laid out so) are passed over
+      // without waiting for each link: the next address is known.
+      for (const TrieNode* n = &Node(child); n->code < c && n->code != u'-' && n->nextSibling == child + 1; ++n)
+        ++child;
       const auto code = static_cast<char16_t>(Node(child).code);
       if (code < c) {
         // A stored hyphen that the word does not have here.

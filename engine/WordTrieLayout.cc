@@ -4,7 +4,6 @@
 // pool for every sibling. The node stream lists a node's whole subtree
 // before its next sibling, so in stream order siblings lie far apart.
 //
-// Lists are placed breadth first, so the lists of one level lie together.
 // A tail that several lists share is placed once, with the first list that
 // reaches it, and the others keep their link to it. Codes, values and the
 // shape of the graph do not change, so neither does any walk's result.
@@ -20,23 +19,32 @@ void WordTrie::LayOutLists() {
   // Without the memory for it the trie keeps the layout of its stream.
   std::unique_ptr<uint32_t[]> placedAt(new (std::nothrow) uint32_t[count]);
   std::unique_ptr<uint32_t[]> order(new (std::nothrow) uint32_t[count]);
+  std::unique_ptr<uint32_t[]> pending(new (std::nothrow) uint32_t[count]);
   TrieNodePool laidOut;
-  if (!placedAt || !order || !laidOut.Reserve(count)) return;
+  if (!placedAt || !order || !pending || !laidOut.Reserve(count)) return;
 
   std::fill_n(placedAt.get(), count, noNode);
-  uint32_t placed = 0, expanded = 0;
-  // The placed nodes are also the queue of those whose lists are placed next.
+  uint32_t placed = 0;
+  // Nodes placed whose own lists are still to be placed, the next on top:
+  // each list is followed by the lists below its first node, then by those
+  // below its second, so that a walk down one path stays in an ever
+  // smaller stretch of the pool. Every node is pending once at most.
+  uint32_t pendingCount = 0;
+  auto place = [&](uint32_t node) {
+    placedAt[node] = placed;
+    order[placed++] = node;
+  };
   auto placeFrom = [&](uint32_t seed) {
-    placedAt[seed] = placed;
-    order[placed++] = seed;
-    for (; expanded < placed; ++expanded) {
-      const TrieNode& parent = pool[order[expanded]];
+    place(seed);
+    pending[pendingCount++] = seed;
+    while (pendingCount > 0) {
+      const TrieNode& parent = pool[pending[--pendingCount]];
       if (parent.IsTerminal()) continue;
+      const uint32_t first = placed;
       for (uint32_t child = parent.firstChild; child != noNode && placedAt[child] == noNode;
-           child = pool[child].nextSibling) {
-        placedAt[child] = placed;
-        order[placed++] = child;
-      }
+           child = pool[child].nextSibling)
+        place(child);
+      for (uint32_t i = placed; i > first; --i) pending[pendingCount++] = order[i - 1];
     }
   };
   // The root first; nodes that no walk reaches from it (the root's own
