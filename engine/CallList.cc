@@ -13,12 +13,17 @@ constexpr int64_t builtinSlots[] = {3, 2, 1};
 }  // namespace
 
 void CheckContext::AddToCallList(Lexicon* lexicon) {
+  ++listedCount;
+  // A list that holds nothing answers nothing; no lexicon changes while a
+  // call holds the engine's lock.
+  if (lexicon->IsEmpty()) return;
   callList[callListCount++] = lexicon;
   if (lexicon->IsMainLexicon() != 0) attachClasses |= lexicon->AttachClasses();
 }
 
 ResultCode SpellEngine::BuildCallList(CheckContext& context, const CheckInput* input, uint32_t mode) {
   context.callListCount = 0;
+  context.listedCount = 0;
   context.attachClasses = 0;
   if (input == nullptr) return ResultBadArgument;
   if (input->lexicons == nullptr && input->lexiconCount == 1) {
@@ -42,7 +47,7 @@ ResultCode SpellEngine::BuildCallList(CheckContext& context, const CheckInput* i
 ResultCode SpellEngine::AddToCallList(CheckContext& context, int64_t handle, uint32_t mode) {
   Lexicon* lexicon = LexiconAt(handle);
   if (lexicon == nullptr) return ResultBadArgument;
-  if (context.callListCount >= callListCapacity) return ResultTooManyLexicons;
+  if (context.listedCount >= callListCapacity) return ResultTooManyLexicons;
   if (mode == 0 && lexicon->IsFileBacked() != 0) return ResultOk;
   context.AddToCallList(lexicon);
   return ResultOk;

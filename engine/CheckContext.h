@@ -38,7 +38,8 @@ struct CheckContext {
   uint32_t AppendSuggestion(const char16_t* text, int32_t rating, CheckOutput* output) const;
   // Whether one of the strings written so far equals the text.
   static bool IsListed(const char16_t* text, const CheckOutput* output);
-  // Appends to the call list, which must have room.
+  // Appends to the call list, which must have room (listedCount below
+  // its capacity).
   void AddToCallList(Lexicon* lexicon);
   // Keeps the text among the eight cheapest, lowering the ceiling; 0.
   int32_t OfferCandidate(const char16_t* text, int32_t cost);
@@ -52,7 +53,10 @@ struct CheckContext {
   // Whether the caller's lexicon array may be read; the call list refuses
   // it otherwise.
   bool lexiconsReadable = false;
+  // The lexicons the call consults, in order; the empty ones of the call's
+  // list are left out, but count towards its limit in listedCount.
   int32_t callListCount = 0;
+  int32_t listedCount = 0;
   Lexicon* callList[callListCapacity] = {};
   // The classes that some analysis of a main lexicon of the call list
   // attaches to (FlagTable::AttachClasses): what a later part may join.

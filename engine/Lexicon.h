@@ -44,6 +44,9 @@ class Lexicon {
   virtual ResultCode AddEntry(const char16_t* /*word*/) { return ResultBadArgument; }
   virtual ResultCode DeleteEntry(const char16_t* /*word*/) { return ResultBadArgument; }
   virtual ResultCode Clear() { return ResultBadArgument; }
+  // Beyond the slots above: holds no word to verify, suggest or look up, so
+  // that a call may pass it over.
+  virtual bool IsEmpty() const { return false; }
 
   // Classes of the analyses that attach to a part before them (FlagTable).
   uint64_t AttachClasses() const { return flagTable.AttachClasses(); }

@@ -31,6 +31,7 @@ class UserList : public Lexicon {
   uint32_t Verify(const char16_t* word, CheckContext& context) override;
   ResultCode GetReplacement(char16_t* buffer, uint32_t capacity, uint8_t* rating, int32_t entryIndex) override;
   uint32_t GetKind() const override { return kind; }
+  bool IsEmpty() const override { return entries.GetCount() == 0; }
   uint32_t IsMainLexicon() const override { return 0; }
   uint32_t IsFileBacked() const override { return fileBacked ? 1 : 0; }
   uint32_t GetLanguage() const override { return language; }
