@@ -22,15 +22,14 @@ class CharClassTable {
 
   constexpr CharClassTable();
 
-  constexpr uint16_t ClassOf(char16_t u) const { return u < count ? classes[u] : ClassOther; }
-  constexpr char16_t Upper(char16_t u) const { return u < count ? upper[u] : u; }
-  constexpr char16_t Lower(char16_t u) const { return u < count ? lower[u] : u; }
+  constexpr uint16_t ClassOf(char16_t u) const { return u < tableSize ? classes[u] : ClassOther; }
+  constexpr char16_t Upper(char16_t u) const { return u < tableSize ? upper[u] : u; }
+  constexpr char16_t Lower(char16_t u) const { return u < tableSize ? lower[u] : u; }
 
  private:
   constexpr void AddCasePair(char16_t upperUnit, char16_t lowerUnit);
   constexpr void AddClass(char16_t unit, uint16_t classBits) { classes[unit] = classBits; }
 
-  uint16_t count = tableSize;
   std::array<uint16_t, tableSize> classes{};
   std::array<char16_t, tableSize> upper{};
   std::array<char16_t, tableSize> lower{};

@@ -39,6 +39,8 @@ struct TrieSearch {
 
  private:
   const TrieNode& Node(uint32_t index) const { return trie->Node(index); }
+  // A stored word ends at the node: its first child is a terminal.
+  bool EndsWord(const TrieNode& node) const { return node.firstChild != noNode && Node(node.firstChild).IsTerminal(); }
   // The child of node with that code, or noNode.
   uint32_t FindChild(uint32_t node, char16_t code) const;
   // Room for one more unit and the terminating zero behind it.

@@ -23,6 +23,10 @@ uint32_t TrieSearch::MatchWord(const char16_t* word) {
     const uint32_t first = trie->FirstLetter(word[0]);
     return first == noNode ? 0 : MatchChildren(first, word + 1);
   }
+  if (trie->HasRootIndex(word[0])) {
+    const uint32_t first = trie->RootChild(word[0]);
+    return first == noNode ? 0 : MatchChildren(first, word + 1);
+  }
   return MatchChildren(root, word);
 }
 
@@ -31,28 +35,40 @@ uint32_t TrieSearch::MatchChildren(uint32_t node, const char16_t* rest) {
   const TrieNode& here = Node(node);
   if (rest[0] != 0) {
     const char16_t c = rest[0];
-    for (uint32_t child = here.firstChild; child != noNode; child = Node(child).nextSibling) {
-      // Neighbouring siblings (the lists are laid out so) are passed over
-      // without waiting for each link: the next address is known.
-      for (const TrieNode* n = &Node(child); n->code < c && n->code != u'-' && n->nextSibling == child + 1; ++n)
-        ++child;
+    // The children in code order. Up to the hyphen come a word's end and a
+    // few marks; a stored hyphen below the unit is one that the word does
+    // not have here.
+    uint32_t child = here.firstChild;
+    for (; child != noNode; child = Node(child).nextSibling) {
       const auto code = static_cast<char16_t>(Node(child).code);
-      if (code < c) {
-        // A stored hyphen that the word does not have here.
-        if (code != u'-') continue;
-        uint32_t r = MatchChildren(child, rest);
-        if (r != 0 && here.code == u'-') r |= MatchMarkStoredHyphen;
-        if (Take(r, best)) return r;
+      if (code > u'-' || code >= c) break;
+      if (code != u'-') continue;
+      uint32_t r = MatchChildren(child, rest);
+      if (r != 0 && here.code == u'-') r |= MatchMarkStoredHyphen;
+      if (Take(r, best)) return r;
+    }
+    // Then the letters below the unit, passed over. Neighbouring siblings
+    // (the lists are laid out so) are passed without waiting for each link:
+    // the next address is known.
+    while (child != noNode) {
+      for (const TrieNode* n = &Node(child); n->code < c && n->nextSibling == child + 1; ++n) ++child;
+      const TrieNode& sibling = Node(child);
+      if (sibling.code < c) {
+        child = sibling.nextSibling;
         continue;
       }
-      if (code == c) {
+      if (sibling.code == c) {
+        // With no word ending here, no hyphen of the word to pass over and
+        // nothing found yet, the child's answer is this node's: the call
+        // can take this one's place.
+        if (best == 0 && !EndsWord(here) && rest[0] != u'-') return MatchChildren(child, rest + 1);
         const uint32_t r = MatchChildren(child, rest + 1);
         if (Take(r, best)) return r;
       }
       break;
     }
   }
-  if (here.firstChild != noNode && Node(here.firstChild).IsTerminal()) {
+  if (EndsWord(here)) {
     const uint32_t r = OnCompoundVerifyPart(*this, *flagTable, Node(here.firstChild), rest);
     if (Take(r, best)) return r;
   }

@@ -1,5 +1,8 @@
 #include "engine/WordTrie.h"
 
+#include <algorithm>
+#include <new>
+
 WordTrie::WordTrie(FlagTable& flagTable) : flagTable(&flagTable) { ClearIndex(); }
 
 WordTrie::WordTrie(FlagTable& flagTable, uint32_t capacity) : WordTrie(flagTable) { Reserve(capacity); }
@@ -8,6 +11,7 @@ WordTrie::~WordTrie() { FreeNodes(); }
 
 void WordTrie::ClearIndex() {
   for (uint32_t& entry : firstLetterIndex) entry = noNode;
+  rootIndex.reset();
 }
 
 void WordTrie::FreeNodes() {
@@ -38,5 +42,19 @@ void WordTrie::FillIndex() {
     const uint32_t code = pool[child].code;
     if (code > u'z') break;
     if (code >= u'a') firstLetterIndex[code - u'a'] = child;
+  }
+
+  for (uint32_t child = pool[root].firstChild; child != noNode; child = pool[child].nextSibling) {
+    const uint32_t code = pool[child].code;
+    if (code == 0 || code == u'-') return;
+    if (code > u'-') break;
+  }
+  rootIndex.reset(new (std::nothrow) uint32_t[rootIndexSize]);
+  if (!rootIndex) return;
+  std::fill_n(rootIndex.get(), rootIndexSize, noNode);
+  for (uint32_t child = pool[root].firstChild; child != noNode; child = pool[child].nextSibling) {
+    const uint32_t code = pool[child].code;
+    if (code >= rootIndexSize) break;
+    rootIndex[code] = child;
   }
 }

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/FileStream.h"
 #include "engine/FlagTable.h"
@@ -53,6 +54,12 @@ class WordTrie {
   const TrieNode& Node(uint32_t index) const { return pool[index]; }
   // The root's child for 'a' to 'z', else noNode.
   uint32_t FirstLetter(char16_t letter) const;
+  // Whether a walk of a word that begins with code (above '-') may start
+  // at the root's child for it, found by RootChild: true when the root has
+  // neither a stored hyphen nor a word end among its children, which are
+  // all that a walk from the root would meet before that child.
+  bool HasRootIndex(char16_t code) const { return rootIndex != nullptr && code > u'-' && code < rootIndexSize; }
+  uint32_t RootChild(char16_t code) const { return rootIndex[code]; }
   uint32_t Capacity() const { return pool.Capacity(); }
   uint32_t NodesInUse() const { return pool.NextFree(); }
   const FlagTable& Flags() const { return *flagTable; }
@@ -68,8 +75,12 @@ class WordTrie {
   void FillIndex();
   void LayOutLists();
 
+  // The root's children of the letters of the languages and beyond.
+  static constexpr char16_t rootIndexSize = 0x180;
+
   TrieNodePool pool;
   uint32_t firstLetterIndex[26];
+  std::unique_ptr<uint32_t[]> rootIndex;
   uint32_t root = noNode;
   FlagTable* flagTable;
   // Only while Load runs.
