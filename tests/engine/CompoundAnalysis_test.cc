@@ -92,6 +92,24 @@ TEST_F(Compounds, TwoPartsJoinAtTheEnd) {
   EXPECT_EQ(Verify(lexicon, u"cdab"), 0u);
 }
 
+// A part that attaches ("+") joins a first part that has neither B nor
+// "-", also when the two come from different main lexicons of the call.
+TEST_F(Compounds, AnAttachingPartJoinsAWordThatCannotLeadByItself) {
+  MainLexicon& lexicon = AddLexicon({{u"ab", "NnI"}, {u"cd", "Nn+/VtE"}});
+  EXPECT_EQ(Verify(lexicon, u"abcd"), 1u);
+  EXPECT_EQ(Notation(context.analyses), (std::vector<std::string>{"VtI 0 0"}));
+  EXPECT_EQ(Verify(lexicon, u"abab"), 0u);
+  EXPECT_EQ(Lookup(lexicon, u"ABCD"), u"ab\1-cd");
+}
+
+TEST_F(Compounds, AnAttachingPartOfAnotherLexiconJoinsToo) {
+  MainLexicon& first = AddLexicon({{u"ab", "NnI"}});
+  AddLexicon({{u"cd", "Nn+/VtE"}, {u"ef", "Nt+/VtE"}});
+  EXPECT_EQ(Verify(first, u"abcd"), 1u);
+  EXPECT_EQ(Verify(first, u"abef"), 0u);  // attaches to another subcategory only
+  EXPECT_EQ(Lookup(first, u"ABCD"), u"ab\1-cd");
+}
+
 TEST_F(Compounds, SimpleWordIsAcceptedWithItsOwnAnalyses) {
   MainLexicon& lexicon = AddLexicon({{u"ab", "NnB"}, {u"cd", "NE"}, {u"abcd", "WI 5 5"}});
   EXPECT_EQ(Verify(lexicon, u"abcd"), 1u);

@@ -37,7 +37,7 @@ class WalkTest : public MainLexiconTest {
   template <typename L>
   L& AddToCallList(std::unique_ptr<L> lexicon) {
     L& added = *lexicon;
-    context.callList[context.callListCount++] = lexicon.get();
+    context.AddToCallList(lexicon.get());
     lexicons.push_back(std::move(lexicon));
     return added;
   }
