@@ -8,6 +8,7 @@
 #include "engine/CheckContext.h"
 #include "engine/FlagTable.h"
 #include "engine/TrieNode.h"
+#include "engine/WalkMemo.h"
 #include "engine/WordTrie.h"
 
 // Marks of a match result: the word's hyphenation point was passed over,
@@ -38,6 +39,25 @@ struct TrieSearch {
   char16_t* output = nullptr;
 
  private:
+  // The walk's state: a node, the place in the word and, for the tolerant
+  // walk, the place in the form it spells. A state's answer depends on
+  // nothing else while the walk runs (the callbacks put back what they
+  // change), so a state met again is answered from memo.
+  uint64_t StateKey(uint32_t node, const char16_t* rest) const {
+    return (uint64_t{node} << 32 | static_cast<uint64_t>(rest - wordStart) << 16 |
+            static_cast<uint64_t>(output == nullptr ? 0 : output - outputStart)) +
+           1;
+  }
+  uint32_t MatchBelow(uint32_t node, const char16_t* rest);
+  uint32_t LookupBelow(uint32_t node, const char16_t* rest);
+
+  const char16_t* wordStart = nullptr;
+  char16_t* outputStart = nullptr;
+  // Until the walk first meets a hyphen it follows a single path, and no
+  // state is met twice; from then on the answers are kept.
+  bool branched = false;
+  WalkMemo memo;
+
   const TrieNode& Node(uint32_t index) const { return trie->Node(index); }
   // A stored word ends at the node: its first child is a terminal.
   bool EndsWord(const TrieNode& node) const { return node.firstChild != noNode && Node(node.firstChild).IsTerminal(); }

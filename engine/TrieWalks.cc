@@ -19,6 +19,7 @@ bool Take(uint32_t r, uint32_t& best) {
 
 uint32_t TrieSearch::MatchWord(const char16_t* word) {
   if (trie->IsEmpty()) return 0;
+  wordStart = word;
   if (word[0] >= u'a' && word[0] <= u'z') {
     const uint32_t first = trie->FirstLetter(word[0]);
     return first == noNode ? 0 : MatchChildren(first, word + 1);
@@ -31,6 +32,17 @@ uint32_t TrieSearch::MatchWord(const char16_t* word) {
 }
 
 uint32_t TrieSearch::MatchChildren(uint32_t node, const char16_t* rest) {
+  if (!branched) return MatchBelow(node, rest);
+  // A plain answer ends the walk, so only the others are ever asked again.
+  const uint64_t key = StateKey(node, rest);
+  uint32_t answer;
+  if (memo.Find(key, answer)) return answer;
+  answer = MatchBelow(node, rest);
+  if (!IsPlainMatch(answer)) memo.Keep(key, answer);
+  return answer;
+}
+
+uint32_t TrieSearch::MatchBelow(uint32_t node, const char16_t* rest) {
   uint32_t best = 0;
   const TrieNode& here = Node(node);
   if (rest[0] != 0) {
@@ -43,6 +55,7 @@ uint32_t TrieSearch::MatchChildren(uint32_t node, const char16_t* rest) {
       const auto code = static_cast<char16_t>(Node(child).code);
       if (code > u'-' || code >= c) break;
       if (code != u'-') continue;
+      branched = true;
       uint32_t r = MatchChildren(child, rest);
       if (r != 0 && here.code == u'-') r |= MatchMarkStoredHyphen;
       if (Take(r, best)) return r;
@@ -62,6 +75,7 @@ uint32_t TrieSearch::MatchChildren(uint32_t node, const char16_t* rest) {
         // nothing found yet, the child's answer is this node's: the call
         // can take this one's place.
         if (best == 0 && !EndsWord(here) && rest[0] != u'-') return MatchChildren(child, rest + 1);
+        if (c == u'-') branched = true;
         const uint32_t r = MatchChildren(child, rest + 1);
         if (Take(r, best)) return r;
       }
@@ -74,6 +88,7 @@ uint32_t TrieSearch::MatchChildren(uint32_t node, const char16_t* rest) {
   }
   if (rest[0] == u'-' && rest[1] != u'-') {
     // A hyphenation point of the word that the stored form lacks.
+    branched = true;
     uint32_t r = MatchChildren(node, rest + 1);
     if (IsPlainMatch(r)) return r | MatchMarkWordHyphen;
     if (r != 0) best = r;
@@ -83,8 +98,21 @@ uint32_t TrieSearch::MatchChildren(uint32_t node, const char16_t* rest) {
 
 uint32_t TrieSearch::LookupForm(const char16_t* word, char16_t* start) {
   if (trie->IsEmpty()) return 0;
-  output = start;
+  wordStart = word;
+  output = outputStart = start;
   return LookupFormBelow(root, word);
+}
+
+// A found form ends the walk, so only failures are ever asked again; a
+// failed path leaves nothing behind that a later one reads.
+uint32_t TrieSearch::LookupFormBelow(uint32_t node, const char16_t* rest) {
+  if (!branched) return LookupBelow(node, rest);
+  const uint64_t key = StateKey(node, rest);
+  uint32_t answer;
+  if (memo.Find(key, answer)) return answer;
+  answer = LookupBelow(node, rest);
+  if (answer == 0) memo.Keep(key, answer);
+  return answer;
 }
 
 uint32_t TrieSearch::FindChild(uint32_t node, char16_t code) const {
@@ -109,7 +137,7 @@ uint32_t TrieSearch::LookupThrough(uint32_t child, const char16_t* rest) {
 // a stored hyphen only when neither is found: so the letter-by-letter form
 // wins without a copy of the hyphen path's form, and the analyses that a
 // hyphen path joined never reach the letter paths.
-uint32_t TrieSearch::LookupFormBelow(uint32_t node, const char16_t* rest) {
+uint32_t TrieSearch::LookupBelow(uint32_t node, const char16_t* rest) {
   const TrieNode& here = Node(node);
   for (;;) {
     char16_t upper = 0;
@@ -132,11 +160,13 @@ uint32_t TrieSearch::LookupFormBelow(uint32_t node, const char16_t* rest) {
     }
     if (rest[0] != 0 && u'-' < upper) {
       if (const uint32_t child = FindChild(node, u'-'); child != noNode) {
+        branched = true;
         if (const uint32_t r = LookupThrough(child, rest); r != 0) return r;
       }
     }
     if (rest[0] != u'-') return 0;
     // A hyphen of the word that the stored form does not have here.
+    branched = true;
     ++rest;
   }
 }

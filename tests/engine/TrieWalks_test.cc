@@ -8,6 +8,7 @@
 
 #include "engine/TrieSearch.h"
 #include "tests/engine/WalkLexicons.h"
+#include "tests/engine/WordTrieTestSupport.h"
 
 namespace {
 
@@ -117,6 +118,94 @@ TEST_F(TrieWalks, CompoundFormLongerThanTheBufferIsNotWritten) {
   for (size_t i = storedFormUnits; i < buffer.size(); ++i) ASSERT_EQ(buffer[i], u'#') << i;
   EXPECT_EQ(context.formEnd, nullptr);
   EXPECT_EQ(context.partCount, 0);
+}
+
+// A stored word with a real hyphen after each of its first letters makes
+// both walks branch at every hyphen: the word's hyphen may meet the stored
+// one or be passed over, and a stored one may be passed over in turn. A
+// walk must not try every combination again below each branch, or a near
+// miss of 40 letters would take days. Only the tests' timeout bounds these.
+class HyphenatedChains : public TrieWalks {
+ protected:
+  // One word under the root: letters a, b, c, ... with "--" behind each of
+  // the first `hyphens`; analysis "WI". Written item by item, since the
+  // lexicon tools hold stored forms to 199 units.
+  MainLexicon& Chain(size_t letters, size_t hyphens) {
+    trieStreams::Items items;
+    items.Node(u'+');
+    size_t open = 1;
+    for (size_t i = 0; i < letters; ++i) {
+      items.Node(Letter(i));
+      ++open;
+      if (i < hyphens) {
+        items.Node(u'-').Node(u'-');
+        open += 2;
+      }
+    }
+    items.Terminal(0).End(open + 1);
+    const Bytes flags = {0, 1, 0x00, 0x00, 0x05, 0x01, 0, 0, 0, 0};  // one entry: WI
+    const Bytes section = trieStreams::Section(static_cast<uint32_t>(open + 1), items.bytes, flags);
+    auto lexicon = std::make_unique<MainLexicon>();
+    EXPECT_EQ(LoadInto(*lexicon, WriteLexiconFile(lexiconFiles::HeaderFor(0x143B),
+                                                  lexiconFiles::RequiredSections(section))),
+              ResultOk);
+    return AddToCallList(std::move(lexicon));
+  }
+  static char16_t Letter(size_t i) { return static_cast<char16_t>(u'a' + i % 26); }
+  // The word in the engine's form: a real hyphen is "--".
+  static std::u16string Word(size_t letters, size_t hyphens, bool upper = false, bool missLast = false) {
+    std::u16string word;
+    for (size_t i = 0; i < letters; ++i) {
+      char16_t letter = Letter(i);
+      if (missLast && i + 1 == letters) letter = letter == u'z' ? u'y' : static_cast<char16_t>(letter + 1);
+      word += upper ? static_cast<char16_t>(letter - u'a' + u'A') : letter;
+      if (i < hyphens) word += u"--";
+    }
+    return word;
+  }
+};
+
+TEST_F(HyphenatedChains, MatchAndTolerantWalksStayPolynomial) {
+  struct Case {
+    size_t letters, hyphens;
+  };
+  // 190 letters take 32 real hyphens within the 256 nodes of a path.
+  for (const Case c : {Case{40, 39}, Case{190, 32}}) {
+    SCOPED_TRACE(testing::Message() << c.letters << " letters");
+    context.callListCount = 0;
+    MainLexicon& lexicon = Chain(c.letters, c.hyphens);
+    EXPECT_EQ(Classify(Verify(lexicon, Word(c.letters, c.hyphens))), Match::Plain);
+    EXPECT_EQ(Classify(Verify(lexicon, Word(c.letters, c.hyphens, false, true))), Match::None);
+    EXPECT_EQ(Classify(Verify(lexicon, Word(c.letters, 0))), Match::StoredHyphen);
+    EXPECT_EQ(Classify(Verify(lexicon, Word(c.letters, 0, false, true))), Match::None);
+    // The tolerant walk, which also tries both cases of every letter.
+    const std::u16string upper = Word(c.letters, c.hyphens, true);
+    const bool fits = Word(c.letters, c.hyphens).size() < storedFormUnits;
+    EXPECT_EQ(Lookup(lexicon, upper), fits ? Word(c.letters, c.hyphens) : u"<none>");
+    EXPECT_EQ(Lookup(lexicon, Word(c.letters, c.hyphens, true, true)), u"<none>");
+  }
+}
+
+// The same chains as parts of compounds: every prefix ending at a letter is
+// also a first part, so the compound callback starts a walk of the rest at
+// each of them, along every hyphen path.
+TEST_F(HyphenatedChains, CompoundPartsAlongHyphenatedWordsStayPolynomial) {
+  constexpr size_t letters = 40;
+  std::vector<FlaggedWord> words;
+  std::u16string prefix;
+  for (size_t i = 0; i < letters; ++i) {
+    prefix += Letter(i);
+    words.push_back({prefix, "NnB"});
+    prefix += u"--";
+  }
+  words.push_back({u"zz", "NE"});
+  MainLexicon& lexicon = AddLexicon(words);
+  EXPECT_EQ(Classify(Verify(lexicon, Word(letters, letters - 1) + u"zz")), Match::Plain);
+  EXPECT_EQ(Classify(Verify(lexicon, Word(6, 5) + u"zz")), Match::Plain);
+  // Misses that leave no path untried.
+  EXPECT_EQ(Classify(Verify(lexicon, Word(letters, letters - 1) + u"zy")), Match::None);
+  EXPECT_EQ(Classify(Verify(lexicon, Word(letters, letters - 1, false, true))), Match::None);
+  EXPECT_EQ(Lookup(lexicon, Word(letters, letters - 1, true) + u"ZY"), u"<none>");
 }
 
 }  // namespace
