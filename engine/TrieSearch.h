@@ -49,6 +49,7 @@ struct TrieSearch {
            1;
   }
   uint32_t MatchBelow(uint32_t node, const char16_t* rest);
+  uint32_t MatchDown(uint32_t node, const char16_t* rest);
   uint32_t LookupBelow(uint32_t node, const char16_t* rest);
 
   const char16_t* wordStart = nullptr;

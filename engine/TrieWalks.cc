@@ -3,6 +3,7 @@
 // consumes a unit of the word or descends through a stored '-', so the
 // recursion is never deeper than the word plus the trie's depth.
 #include "engine/CharClassTable.h"
+#include "engine/WordTrie.h"
 #include "engine/CompoundAnalysis.h"
 #include "engine/TrieSearch.h"
 
@@ -20,15 +21,72 @@ bool Take(uint32_t r, uint32_t& best) {
 uint32_t TrieSearch::MatchWord(const char16_t* word) {
   if (trie->IsEmpty()) return 0;
   wordStart = word;
+  uint32_t first;
   if (word[0] >= u'a' && word[0] <= u'z') {
-    const uint32_t first = trie->FirstLetter(word[0]);
-    return first == noNode ? 0 : MatchChildren(first, word + 1);
+    first = trie->FirstLetter(word[0]);
+  } else if (trie->HasRootIndex(word[0])) {
+    first = trie->RootChild(word[0]);
+  } else {
+    return MatchChildren(root, word);
   }
-  if (trie->HasRootIndex(word[0])) {
-    const uint32_t first = trie->RootChild(word[0]);
-    return first == noNode ? 0 : MatchChildren(first, word + 1);
+  return first == noNode ? 0 : MatchDown(first, word + 1);
+}
+
+// Most of a word is walked where nothing branches: the unit is a letter,
+// and the node's children hold no stored hyphen (nor anything else below
+// the hyphen) but perhaps a word end. There MatchChildren would take the
+// child for the unit, and only then (unless the child's answer is plain)
+// try the word end. That descent is a loop here, which keeps the nodes
+// with a word end and tries their ends on the way back up, deepest first,
+// as the recursion would; the first node that does branch is left to
+// MatchChildren.
+uint32_t TrieSearch::MatchDown(uint32_t node, const char16_t* rest) {
+  struct WordEnd {
+    uint32_t node;
+    uint32_t offset;  // of rest
+  };
+  WordEnd ends[maxTrieDepth];
+  uint32_t endCount = 0;
+  uint32_t answer = 0;
+  for (;;) {
+    const char16_t c = rest[0];
+    uint32_t child = Node(node).firstChild;
+    if (c <= u'-' || child == noNode) {
+      answer = MatchChildren(node, rest);
+      break;
+    }
+    const TrieNode* n = &Node(child);
+    if (n->code == 0) {
+      ends[endCount++] = {node, static_cast<uint32_t>(rest - wordStart)};
+      child = n->nextSibling;
+      if (child == noNode) break;
+      n = &Node(child);
+    }
+    if (n->code <= u'-') {
+      // The word end, if any, is still MatchChildren's to try.
+      if (endCount > 0 && ends[endCount - 1].node == node) --endCount;
+      answer = MatchChildren(node, rest);
+      break;
+    }
+    for (;;) {
+      for (; n->code < c && n->nextSibling == child + 1; ++n) ++child;
+      if (n->code >= c) break;
+      child = n->nextSibling;
+      if (child == noNode) break;
+      n = &Node(child);
+    }
+    if (child == noNode || n->code != c) break;
+    node = child;
+    ++rest;
   }
-  return MatchChildren(root, word);
+  while (endCount > 0) {
+    if (IsPlainMatch(answer)) return answer;
+    const WordEnd& end = ends[--endCount];
+    const TrieNode& here = Node(end.node);
+    const uint32_t r = OnCompoundVerifyPart(*this, *flagTable, Node(here.firstChild), wordStart + end.offset);
+    if (r != 0) answer = r;
+  }
+  return answer;
 }
 
 uint32_t TrieSearch::MatchChildren(uint32_t node, const char16_t* rest) {
