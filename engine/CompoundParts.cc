@@ -47,13 +47,13 @@ uint32_t OnCompoundVerifyPart(TrieSearch& search, const FlagTable& flagTable, co
     return 0;
   AnalysisList fresh;
   if (flagTable.Expand(terminal.Value(), fresh, context.admitMarked == 0) == 0) return 0;
-  AnalysisList joined;
-  if (context.partCount == 0) {
-    joined.CopyFrom(fresh);
-  } else {
-    joined.CopyFrom(context.partAnalyses);
-    if (CombineAnalyses(joined, fresh) == 0) return 0;
+  // A first part's analyses are its own; a later part's are the joins.
+  AnalysisList combined;
+  if (context.partCount > 0) {
+    combined.CopyFrom(context.partAnalyses);
+    if (CombineAnalyses(combined, fresh) == 0) return 0;
   }
+  const AnalysisList& joined = context.partCount > 0 ? combined : fresh;
   if (rest[0] != 0) {
     if (context.partCount >= context.partLimit - 1 || !AnyMayLead(joined, context.attachClasses)) return 0;
     AnalysisList saved;

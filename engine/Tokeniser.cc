@@ -56,11 +56,16 @@ const char16_t* SpellEngine::SkipSeparators(const char16_t* first, const char16_
 }
 
 size_t SpellEngine::TakeWord(char16_t* dst, const char16_t* src, const char16_t* last, const char16_t* textEnd,
-                             uint32_t& flags) {
-  flags = 0;
+                             uint32_t& flagsOut) {
+  uint32_t flags = 0;
   last = WordLimit(src, last, textEnd);
   char16_t* out = dst;
   const char16_t* p = src;
+  // The letters and digits of a word, the most of it, in one tight loop.
+  for (uint32_t cls; p < last && ((cls = CharClassOf(*p)) & letterOrDigitClasses) != 0; ++p) {
+    *out++ = *p;
+    flags |= cls;
+  }
   while (p < last) {
     const char16_t c = *p;
     if (c == 0) break;
@@ -112,6 +117,7 @@ size_t SpellEngine::TakeWord(char16_t* dst, const char16_t* src, const char16_t*
   }
   *out = 0;
   if ((flags & letterOrDigitClasses) != 0 && EndsWithHyphen(dst, out)) flags |= TrailingHyphen;
+  flagsOut = flags;
   return static_cast<size_t>(p - src);
 }
 
