@@ -3,10 +3,13 @@
 // buffer's bound.
 #include <gtest/gtest.h>
 
+#include <random>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/TrieSearch.h"
+#include "tests/engine/ReferenceWalks.h"
 #include "tests/engine/WalkLexicons.h"
 #include "tests/engine/WordTrieTestSupport.h"
 
@@ -118,6 +121,83 @@ TEST_F(TrieWalks, CompoundFormLongerThanTheBufferIsNotWritten) {
   for (size_t i = storedFormUnits; i < buffer.size(); ++i) ASSERT_EQ(buffer[i], u'#') << i;
   EXPECT_EQ(context.formEnd, nullptr);
   EXPECT_EQ(context.partCount, 0);
+}
+
+// The walks against their plain recursion, on random small lexicons of a
+// few letters and hyphens whose words begin, continue, attach to and end
+// compounds, and random words: the same answer, the same abort flag and
+// the same stored form, every time.
+TEST_F(TrieWalks, AnswerAsThePlainRecursionOnRandomLexicons) {
+  std::mt19937 random(20261216);
+  const std::u16string units = u"abc-A";
+  const std::vector<std::string> entries = {"WI",  "NnB",    "NE",      "NnO",   "Nn+/VtE", "NnI",
+                                            "VtI", "Nn-/JtI", "NeE/!",  "NnB/!", "WI/!",    "NnE/="};
+  auto randomForm = [&](size_t longest) {
+    std::u16string form;
+    const size_t length = 1 + random() % longest;
+    for (size_t i = 0; i < length; ++i) form += units[random() % units.size()];
+    return form;
+  };
+  int compared = 0;
+  for (int round = 0; round < 1000; ++round) {
+    std::vector<std::u16string> allForms;
+    context.callListCount = 0;
+    context.listedCount = 0;
+    context.attachClasses = 0;
+    const int lexiconCount = 1 + static_cast<int>(random() % 2);
+    for (int l = 0; l < lexiconCount; ++l) {
+      std::set<std::u16string> forms;
+      std::vector<FlaggedWord> words;
+      const size_t wordCount = 2 + random() % 10;
+      while (words.size() < wordCount) {
+        std::u16string form = randomForm(6);
+        if (form.front() == u'-' || form.back() == u'-' || !forms.insert(form).second) continue;
+        words.push_back({form, entries[random() % entries.size()]});
+        allForms.push_back(form);
+      }
+      AddLexicon(words);
+    }
+    MainLexicon& first = static_cast<MainLexicon&>(*context.callList[0]);
+    for (int w = 0; w < 40; ++w) {
+      // Mostly stored words one after another, often with a hyphen added,
+      // dropped or doubled, or a unit changed; now and then anything.
+      std::u16string word;
+      if (random() % 4 == 0) {
+        word = randomForm(10);
+      } else {
+        for (size_t parts = 1 + random() % 3; parts > 0; --parts) word += allForms[random() % allForms.size()];
+        const size_t at = random() % word.size();
+        switch (random() % 5) {
+          case 0: word.insert(at, 1, u'-'); break;
+          case 1: if (word[at] == u'-') word.erase(at, 1); break;
+          case 2: if (word[at] == u'-') word.insert(at, 1, u'-'); break;
+          case 3: word[at] = units[random() % units.size()]; break;
+          default: break;
+        }
+        if (word.size() > 60) word.resize(60);
+      }
+      SCOPED_TRACE(testing::Message() << "round " << round << ", word " << std::string(word.begin(), word.end()));
+      context.admitMarked = random() % 2;
+      SetWord(word);
+      context.compoundAbort = 0;
+      const uint32_t expected = referenceWalks::Verify(first, context.word, context);
+      const uint32_t expectedAbort = context.compoundAbort;
+      context.compoundAbort = 0;
+      EXPECT_EQ(first.Verify(context.word, context), expected);
+      EXPECT_EQ(context.compoundAbort, expectedAbort);
+
+      char16_t expectedForm[storedFormUnits + 1] = {};
+      const uint32_t found = referenceWalks::Lookup(first, context.word, context, expectedForm);
+      context.candidate[0] = 0;
+      EXPECT_EQ(first.LookupStoredForm(context.word, context, context.candidate), found);
+      if (found != 0) {
+        EXPECT_EQ(std::u16string(context.candidate), std::u16string(expectedForm));
+      }
+      EXPECT_EQ(context.partCount, 0);
+      ++compared;
+    }
+  }
+  EXPECT_EQ(compared, 1000 * 40);
 }
 
 // A stored word with a real hyphen after each of its first letters makes
