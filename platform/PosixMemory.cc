@@ -60,18 +60,30 @@ const StackRange& CurrentStack() {
   return range;
 }
 
-// Whether p lies between this frame and the top of the stack it runs on.
-[[gnu::noinline]] bool InLiveStack(const void* p) {
+// The part of the calling thread's stack that holds the frames of every
+// caller: from the probe's own frame to the stack's top. Empty when the
+// thread runs on a stack other than its own.
+struct LiveStack {
+  uintptr_t low = 0;
+  uintptr_t high = 0;
+  bool Holds(const void* p) const {
+    const auto address = reinterpret_cast<uintptr_t>(p);
+    return address >= low && address < high;
+  }
+};
+
+[[gnu::noinline]] LiveStack CurrentLiveStack() {
   const StackRange& range = CurrentStack();
   const auto frame = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
-  const auto address = reinterpret_cast<uintptr_t>(p);
-  return frame >= range.low && frame < range.high && address >= frame && address < range.high;
+  if (frame < range.low || frame >= range.high) return {};
+  return {frame, range.high};
 }
 
 }  // namespace
 
 size_t FirstInaccessible(const MemoryProbe* probes, size_t count) {
   (void)atForkRegistered;
+  const LiveStack stack = CurrentLiveStack();
   size_t checked = 0;
   while (checked < count) {
     std::array<unsigned char, batchLimit> scratch;
@@ -83,7 +95,7 @@ size_t FirstInaccessible(const MemoryProbe* probes, size_t count) {
     for (; asked < batchLimit && next < count; ++next) {
       const MemoryProbe& probe = probes[next];
       if (probe.p == nullptr) break;
-      if (InLiveStack(probe.p)) continue;
+      if (stack.Holds(probe.p)) continue;
       void* target = const_cast<void*>(probe.p);
       remote[asked] = {target, 1};
       local[asked] = {probe.write ? target : &scratch[asked], 1};
