@@ -18,8 +18,11 @@ struct CheckOutput;
 
 constexpr int32_t callListCapacity = 32;
 constexpr int32_t bestListCapacity = 8;
-// A stored form or candidate with its terminating zero.
+// A stored form with its terminating zero.
 constexpr size_t storedFormUnits = 200;
+// A suggestion candidate with its terminating zero: as long as the longest
+// word the tokeniser cuts.
+constexpr size_t candidateCapacity = wordBufferUnits;
 constexpr int32_t defaultPartLimit = 5;
 
 struct CheckContext {
@@ -85,10 +88,11 @@ struct CheckContext {
   char16_t* bestTexts[bestListCapacity] = {};
 
  private:
-  char16_t candidateUnits[1 + storedFormUnits] = {};
+  char16_t candidateUnits[1 + candidateCapacity] = {};
 
  public:
   char16_t* const candidate = candidateUnits + 1;
+  char16_t* CandidateEnd() { return candidate + candidateCapacity; }
   // End of the stored-form buffer that the running lookup writes into (a
   // compound's parts are nested lookups into the same buffer); null while
   // no lookup runs.

@@ -74,9 +74,8 @@ ResultCode SpellEngine::Check(uint32_t command, const CheckInput& input, CheckOu
       ReadLockGuard guard(engineLock);
       if (const ResultCode analysed = AnalyseWord(context, context.word, input, output); analysed != ResultOk)
         return analysed;
-      // The searches over the call list write their candidates here; until
-      // they run, the word gets none and the status stays that of a search
-      // that found nothing.
+      output.status = command == CommandSuggest ? Suggest(context, output) : SuggestAnagrams(context, output);
+      // The end mark of the list.
       output.bufferUsed += 1;
       return ResultOk;
     }

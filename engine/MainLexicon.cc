@@ -24,3 +24,19 @@ uint32_t MainLexicon::LookupStoredForm(const char16_t* word, CheckContext& conte
   context.formEnd = nullptr;
   return r;
 }
+
+uint32_t MainLexicon::Suggest(const char16_t* word, CheckContext& context, char16_t* candidate, int32_t startCost) {
+  TrieSearch search(context, ruleGraph, wordTrie, flagTable);
+  return search.RuleGuided(word, candidate, startCost);
+}
+
+uint32_t MainLexicon::FindAnagrams(const char16_t* word, CheckContext& context, char16_t* candidate) {
+  // The search sorts the letters it is given.
+  char16_t letters[wordBufferUnits];
+  size_t n = 0;
+  for (; n + 1 < wordBufferUnits && word[n] != 0; ++n) letters[n] = word[n];
+  letters[n] = 0;
+  TrieSearch search(context, wordTrie, flagTable);
+  search.Anagram(letters, candidate);
+  return 0;
+}

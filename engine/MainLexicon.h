@@ -22,6 +22,8 @@ class MainLexicon : public Lexicon {
   uint32_t Verify(const char16_t* word, CheckContext& context) override;
   // Output has room for storedFormUnits units.
   uint32_t LookupStoredForm(const char16_t* word, CheckContext& context, char16_t* output) override;
+  uint32_t Suggest(const char16_t* word, CheckContext& context, char16_t* candidate, int32_t startCost) override;
+  uint32_t FindAnagrams(const char16_t* word, CheckContext& context, char16_t* candidate) override;
 
   uint32_t GetKind() const override { return 1; }
   uint32_t IsMainLexicon() const override { return 1; }

@@ -21,6 +21,9 @@ struct LexiconOpenOut;
 struct CheckInput;
 struct CheckOutput;
 struct CheckContext;
+struct TrieSearch;
+struct TrieNode;
+class FlagTable;
 
 constexpr uint32_t OptionSuggestFromUserFiles = 0x1;
 constexpr uint32_t OptionIgnoreAllCaps = 0x2;
@@ -77,6 +80,21 @@ class SpellEngine {
   // The text without its hyphenation points, verified over the context's
   // call list without an output record (a compound's joined text).
   int32_t ReverifyWhole(CheckContext& context, const char16_t* text);
+
+  // Commands 3 and 7 over the context's call list and word; the output's
+  // status.
+  uint32_t Suggest(CheckContext& context, CheckOutput& output);
+  uint32_t SuggestAnagrams(CheckContext& context, CheckOutput& output);
+  // Every word end that a suggestion or anagram search reaches within its
+  // ceiling: continued as a compound into the main lexicons while input is
+  // left, else verified, re-cased and offered. 0.
+  uint32_t TakeCandidate(TrieSearch& search, const FlagTable& flagTable, const TrieNode& terminal,
+                         const char16_t* input, int32_t cost);
+  // The word's stored form from the first open lexicon that knows it, with
+  // U+00AD at every permitted break, into buffer: 0 found, 1 not found (also
+  // when the form does not fit), or the result of the word's analysis.
+  ResultCode HyphenateWord(const char16_t* word, uint32_t length, char16_t* buffer, uint32_t capacity);
+  ResultCode LookupFormInLexicons(CheckContext& context, const char16_t* word, CheckOutput& output);
 
   ResultCode AddUdr(int32_t handle, const char16_t* word);
   ResultCode AddChangeUdr(uint32_t type, const char16_t* word, const char16_t* replacement);

@@ -18,6 +18,17 @@ struct SuggestLimits {
   int32_t marginMax;
 
   friend bool operator==(const SuggestLimits&, const SuggestLimits&) = default;
+
+  // For a word of n units: the cost ceiling and the margin of a search.
+  int32_t Ceiling(size_t n) const { return Bounded(ceilingBase, ceilingPerLetter, n, ceilingMax); }
+  int32_t Margin(size_t n) const { return Bounded(marginBase, marginPerLetter, n, marginMax); }
+
+ private:
+  // base + perLetter × n, at most limit, computed without overflow.
+  static int32_t Bounded(int32_t base, int32_t perLetter, size_t n, int32_t limit) {
+    const int64_t value = int64_t{base} + int64_t{perLetter} * static_cast<int64_t>(n);
+    return static_cast<int32_t>(value < limit ? value : limit);
+  }
 };
 
 constexpr size_t suggestLimitCount = 6;

@@ -6,9 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/host/FlaggedLexicons.h"
-#include "tests/host/LexiconFiles.h"
-#include "tests/host/Session.h"
+#include "tests/host/LexiconSession.h"
 #include "tests/host/TempFolder.h"
 #include "tests/host/UserLists.h"
 
@@ -26,68 +24,17 @@ constexpr uint32_t OptionIgnoreCapitalised = 0x40000;
 constexpr uint32_t StateContinue = 0x1;
 constexpr uint32_t StateNoVerify = 0x4;
 
-constexpr uint32_t untouched = 0xDDDD;
-
 const std::vector<FlaggedWord> mainWords = {
     {u"guolli"}, {u"kala"},  {u"sabme"}, {u"etc."},  {u"mix"},    {u"ab-c"},   {u"de--f"}, {u"AbCd"},
     {u"Abcd"},   {u"GoDa"}, {u"ka", "NnB"}, {u"lo", "NnO"}, {u"mi", "NnE"}, {u"sa", "NnB"}, {u"ve", "NnE/!"},
 };
 
-struct CheckRun {
-  uint32_t result = 0;
-  CheckOutput out{};
-  std::vector<char16_t> buffer;
-  std::vector<SuggestionEntry> entries;
-
-  std::vector<std::u16string> Strings() const {
-    std::vector<std::u16string> strings;
-    for (size_t at = 0; at < buffer.size() && buffer[at] != 0;) {
-      std::u16string s(&buffer[at]);
-      at += s.size() + 1;
-      strings.push_back(s);
-    }
-    return strings;
-  }
-};
-
-class VerifyTest : public SessionTest {
+class VerifyTest : public LexiconSessionTest {
  protected:
   void SetUp() override {
-    SessionTest::SetUp();
-    const Bytes file = WriteLexiconFile(lexiconFiles::HeaderFor(static_cast<uint16_t>(SpellerBuildLanguage())),
-                                        lexiconFiles::RequiredSections(FlaggedWordTrie(mainWords)));
-    folder.Write("main.lex", lexiconFiles::AsString(file));
-    const std::u16string path = folder.Wide("main.lex");
-    LexiconOpenIn in{path.c_str(), 0, 4, 0xFFFF};
-    LexiconOpenOut out{nullptr, 0, 0, 0, 0, 0};
-    ASSERT_EQ(Speller().OpenLex(session, &in, &out), ResultOk);
-    mainLexicon = out.lexicon;
+    LexiconSessionTest::SetUp();
+    OpenMain(mainWords);
   }
-
-  void Options(uint32_t options) { ASSERT_EQ(Speller().SetOptions(session, 0, options), ResultOk); }
-
-  CheckRun Check(const std::u16string& text, uint32_t command = 2, uint32_t state = 0, uint32_t start = 0,
-            uint32_t length = 0xFFFFFFFF, std::vector<int32_t> lexicons = {}, uint32_t bufferUnits = 64) {
-    if (lexicons.empty()) lexicons = {mainLexicon};
-    CheckRun run;
-    run.buffer.assign(bufferUnits, u'#');
-    run.entries.assign(8, SuggestionEntry{nullptr, untouched, untouched, 0});
-    CheckInput in{text.c_str(), lexicons.data(), static_cast<uint32_t>(text.size()),
-                  static_cast<uint32_t>(lexicons.size()), state, start,
-                  length == 0xFFFFFFFF ? static_cast<uint32_t>(text.size()) - start : length};
-    run.out.buffer = run.buffer.data();
-    run.out.entries = run.entries.data();
-    run.out.entryCapacity = 8;
-    run.out.bufferCapacity = bufferUnits;
-    run.out.errorStart = untouched;
-    run.out.errorLength = untouched;
-    run.out.status = untouched;
-    run.result = Speller().Check(session, command, &in, &run.out);
-    return run;
-  }
-
-  TempFolder folder;
-  int32_t mainLexicon = 0;
 };
 
 struct Case {
@@ -369,7 +316,8 @@ TEST_F(VerifyTest, CommonStepsOfEveryCommand) {
     EXPECT_EQ(word.out.errorStart, 2u);
     EXPECT_EQ(word.out.errorLength, 7u);
     EXPECT_EQ(word.out.processedLength, 9u);
-    EXPECT_EQ(word.out.bufferUsed, 1u);
+    // The end mark, behind the strings written.
+    EXPECT_EQ(word.out.bufferUsed == 1u, word.out.entryCount == 0u);
   }
 }
 
