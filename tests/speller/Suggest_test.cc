@@ -1,0 +1,163 @@
+// Suggestions (command 3) and anagrams (command 7) through SpellerCheck over
+// small main lexicons compiled here: the cost of each edit as a rating, the
+// best list under the ceiling and the margin, re-casing, rule rewrites,
+// compounds and the output's layout.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/host/LexiconSession.h"
+#include "tools/lexicon/RuleGraphWriter.h"
+
+namespace {
+
+constexpr uint32_t OptionRatings = 0x400;
+constexpr uint32_t CommandSuggest = 3;
+constexpr uint32_t CommandAnagrams = 7;
+constexpr uint32_t StatusOutputFull = 9;
+
+using Ranked = std::vector<std::pair<std::u16string, int32_t>>;
+
+class SuggestTest : public LexiconSessionTest {
+ protected:
+  // The strings of a call with their ratings.
+  Ranked Suggest(const std::u16string& word, uint32_t command = CommandSuggest, uint32_t state = 0) {
+    const CheckRun run = Check(word, command, state, 0, 0xFFFFFFFF, {}, 256);
+    EXPECT_EQ(run.result, ResultOk);
+    Ranked ranked;
+    const std::vector<std::u16string> strings = run.Strings();
+    EXPECT_EQ(strings.size(), run.out.entryCount);
+    for (size_t i = 0; i < strings.size() && i < run.entries.size(); ++i)
+      ranked.emplace_back(strings[i], run.entries[i].rating);
+    return ranked;
+  }
+  std::vector<std::u16string> Texts(const std::u16string& word, uint32_t command = CommandSuggest) {
+    std::vector<std::u16string> texts;
+    for (const auto& [text, rating] : Suggest(word, command)) texts.push_back(text);
+    return texts;
+  }
+};
+
+// With the default costs: insertion 8, substitution 12, deletion 10,
+// transposition 6, doubling 2 either way; the rating is 255 less the cost.
+TEST_F(SuggestTest, EachEditHasItsCost) {
+  OpenMain({{u"guolle"}, {u"huus"}, {u"hus"}, {u"ba"}});
+  Options(OptionRatings);
+  struct Case {
+    const char16_t* word;
+    Ranked expected;
+  };
+  const Case cases[] = {
+      {u"guolle", {{u"guolle", 255}}},
+      {u"guoll", {{u"guolle", 247}}},     // an insertion
+      {u"guollxe", {{u"guolle", 245}}},   // a deletion
+      {u"guolla", {{u"guolle", 243}}},    // a substitution
+      {u"gulole", {{u"guolle", 249}}},    // a transposition
+      {u"ab", {{u"ba", 249}}},
+      {u"Guolle", {{u"Guolle", 254}}},    // a letter that matches only in another case
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.word, c.word + std::char_traits<char16_t>::length(c.word)));
+    EXPECT_EQ(Suggest(c.word), c.expected);
+  }
+  // A doubled letter is found for 2 where the other word costs more.
+  EXPECT_EQ(Suggest(u"hus").front(), (std::pair<std::u16string, int32_t>{u"hus", 255}));
+  const Ranked huus = Suggest(u"huuus");
+  ASSERT_FALSE(huus.empty());
+  EXPECT_EQ(huus.front().first, u"huus");
+}
+
+TEST_F(SuggestTest, DoubledLettersCostLessThanOtherEdits) {
+  OpenMain({{u"huus"}, {u"kala"}});
+  Options(OptionRatings);
+  EXPECT_EQ(Suggest(u"hus"), (Ranked{{u"huus", 253}}));
+  OpenMain({{u"hus"}});
+  EXPECT_EQ(Suggest(u"huus"), (Ranked{{u"hus", 253}}));
+}
+
+TEST_F(SuggestTest, RatingsOnlyWhenAsked) {
+  OpenMain({{u"guolle"}});
+  const Ranked plain = Suggest(u"guoll");
+  ASSERT_EQ(plain.size(), 1u);
+  EXPECT_EQ(plain[0].second, 0);  // the caller's value stays
+}
+
+// Nine words of rising cost: only the best eight, and of those only the
+// ones within the margin (8) of the best.
+TEST_F(SuggestTest, TheBestListHoldsEightWithinTheMargin) {
+  OpenMain({{u"abcdefgh"}, {u"abcdefg"}, {u"xbcdefgh"}, {u"abcdefghij"}});
+  Options(OptionRatings);
+  const Ranked ranked = Suggest(u"abcdefgh");
+  ASSERT_FALSE(ranked.empty());
+  EXPECT_EQ(ranked[0], (std::pair<std::u16string, int32_t>{u"abcdefgh", 255}));
+  for (const auto& [text, rating] : ranked) EXPECT_GE(rating, 255 - 8) << std::string(text.begin(), text.end());
+  EXPECT_LE(ranked.size(), 8u);
+}
+
+TEST_F(SuggestTest, CandidatesTakeTheCaseOfTheWord) {
+  OpenMain({{u"guolle"}, {u"Sabme"}});
+  EXPECT_EQ(Texts(u"GUOLL"), (std::vector<std::u16string>{u"GUOLLE"}));
+  EXPECT_EQ(Texts(u"Guoll"), (std::vector<std::u16string>{u"Guolle"}));
+  EXPECT_EQ(Texts(u"guoll"), (std::vector<std::u16string>{u"guolle"}));
+  EXPECT_EQ(Texts(u"sabm"), (std::vector<std::u16string>{u"Sabme"}));
+}
+
+TEST_F(SuggestTest, HyphensOfTheStoredFormAreWrittenAsTheHostWritesThem) {
+  OpenMain({{u"guo-lle"}, {u"e--mail"}});
+  EXPECT_EQ(Texts(u"guolle"), (std::vector<std::u16string>{u"guolle"}));
+  EXPECT_EQ(Texts(u"email"), (std::vector<std::u16string>{u"e-mail"}));
+}
+
+TEST_F(SuggestTest, TwoWordsWrittenTogetherAreSuggestedAsACompound) {
+  OpenMain({{u"guolle", "NnB"}, {u"bivdu", "NE"}, {u"guollebivdu", "WI/!"}});
+  // The joined form is itself a (refused) word: not offered as a compound.
+  EXPECT_TRUE(Texts(u"guollebivdu").empty());
+  OpenMain({{u"guolle", "NnB"}, {u"bivdu", "NE"}, {u"bivddustallat", "NE"}});
+  Options(OptionRatings);
+  // The junction costs 30: the word itself, rated 225.
+  EXPECT_EQ(Suggest(u"guollebivdu"), (Ranked{{u"guollebivdu", 225}}));
+  // An edit of the second part on top costs more than the ceiling of a
+  // short word (12 + 2 a letter) allows, but not of a long one (at most 50).
+  EXPECT_TRUE(Texts(u"guollebivd").empty());
+  // (the missing letter doubles the one before it: 2).
+  EXPECT_EQ(Suggest(u"guollebivddustalat"), (Ranked{{u"guollebivddustallat", 223}}));
+  EXPECT_EQ(Suggest(u"guollebivddustxllat"), (Ranked{{u"guollebivddustallat", 213}}));
+}
+
+TEST_F(SuggestTest, RulesRewriteSpansAtTheirOwnCost) {
+  // A rule of the initial state: "AA" may stand for "á" in the lexicon, at cost
+  // index 8 (2 by default).
+  RuleGraphState start;
+  start.rules.push_back({0, u"AA", {{0, u"\u00e1", 0, 8, 0, 0}}});
+  OpenMain({{u"g\u00e1llu"}}, WriteRuleGraphSection({start}));
+  Options(OptionRatings);
+  EXPECT_EQ(Suggest(u"gaallu"), (Ranked{{u"g\u00e1llu", 253}}));
+}
+
+TEST_F(SuggestTest, AFullBufferGivesStatusNine) {
+  OpenMain({{u"kala"}, {u"kale"}, {u"kalo"}, {u"kalu"}});
+  const CheckRun run = Check(u"kali", CommandSuggest, 0, 0, 0xFFFFFFFF, {}, 8);
+  EXPECT_EQ(run.result, ResultOk);
+  EXPECT_EQ(run.out.status, StatusOutputFull);
+  EXPECT_EQ(run.out.entryCount, 1u);
+  EXPECT_LT(run.out.bufferUsed, 8u);
+}
+
+TEST_F(SuggestTest, ABlankRangeHasNoSuggestions) {
+  OpenMain({{u"a"}, {u"b"}});
+  const CheckRun run = Check(u"   ", CommandSuggest);
+  EXPECT_EQ(run.result, ResultOk);
+  EXPECT_EQ(run.out.status, 0u);
+  EXPECT_EQ(run.out.entryCount, 0u);
+}
+
+TEST_F(SuggestTest, AnagramsUseEveryLetterOnce) {
+  OpenMain({{u"bole"}, {u"lobe"}, {u"bo-el"}, {u"Lobe"}, {u"bell"}});
+  EXPECT_EQ(Texts(u"lobe", CommandAnagrams), (std::vector<std::u16string>{u"boel", u"bole", u"lobe"}));
+  EXPECT_TRUE(Texts(u"lobx", CommandAnagrams).empty());
+  EXPECT_TRUE(Texts(u"lobee", CommandAnagrams).empty());
+}
+
+}  // namespace
