@@ -153,6 +153,38 @@ TEST_F(SuggestTest, ABlankRangeHasNoSuggestions) {
   EXPECT_EQ(run.out.entryCount, 0u);
 }
 
+// Stored words with a hyphen between every two of their 40 letters: the
+// search passes hyphens at no cost, and must still answer at once (only
+// the test's timeout bounds it).
+TEST_F(SuggestTest, ManyHyphensInStoredWordsKeepTheSearchShort) {
+  // Stored forms: a hyphenation point is '-', a real hyphen "--"; the host
+  // writes the real one as '-'.
+  std::u16string letters, points, real, hostReal;
+  for (int i = 0; i < 40; ++i) {
+    const auto letter = static_cast<char16_t>(u'A' + i % 26);
+    letters += letter;
+    points += letter;
+    if (i < 30) {
+      real += letter;
+      hostReal += letter;
+    }
+    if (i + 1 < 40) points += u'-';
+    if (i + 1 < 30) {
+      real += u"--";
+      hostReal += u'-';
+    }
+  }
+  OpenMain({{points}, {real}});
+  EXPECT_EQ(Texts(letters), (std::vector<std::u16string>{letters}));
+  std::u16string miss = letters;
+  miss[20] = u'x';
+  EXPECT_EQ(Texts(miss), (std::vector<std::u16string>{letters}));
+  EXPECT_EQ(Texts(hostReal), (std::vector<std::u16string>{hostReal}));
+  std::u16string realMiss = hostReal;
+  realMiss[30] = u'x';
+  EXPECT_EQ(Texts(realMiss), (std::vector<std::u16string>{hostReal}));
+}
+
 TEST_F(SuggestTest, AnagramsUseEveryLetterOnce) {
   OpenMain({{u"bole"}, {u"lobe"}, {u"bo-el"}, {u"Lobe"}, {u"bell"}});
   EXPECT_EQ(Texts(u"lobe", CommandAnagrams), (std::vector<std::u16string>{u"boel", u"bole", u"lobe"}));
