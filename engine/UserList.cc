@@ -3,7 +3,9 @@
 #include "engine/CheckCommands.h"
 #include "engine/CheckContext.h"
 #include "engine/InterfaceRecords.h"
+#include "engine/TrieSearch.h"
 #include "engine/WideString.h"
+#include "engine/WordStore.h"
 
 namespace {
 
@@ -137,5 +139,21 @@ ResultCode UserList::ListEntries(int32_t start, CheckOutput& output) const {
   buffer[written++] = 0;
   output.entryCount = strings;
   output.bufferUsed = static_cast<uint32_t>(written);
+  return ResultOk;
+}
+
+uint32_t UserList::Suggest(const char16_t* word, CheckContext& context, char16_t* candidate, int32_t startCost) {
+  if (kind != ListKindWords || !fileBacked || entries.GetCount() == 0) return ResultOk;
+  FlagTable storeFlags;
+  WordStore store(storeFlags, wordStoreCapacity);
+  for (size_t i = 0; i < entries.GetCount(); ++i) {
+    const char16_t* entry = entries.Entry(i);
+    uint32_t key = 0;
+    while (entry[key] != 0 && !IsBlankOrTab(entry[key]) && entry[key] != u'|') ++key;
+    if (key == 0) continue;
+    if (store.StoreWord(entry, key) == 0) return ResultOutOfMemory;
+    TrieSearch search(context, store, storeFlags);
+    if (const uint32_t r = search.RuleGuided(word, candidate, startCost); r != 0) return r;
+  }
   return ResultOk;
 }

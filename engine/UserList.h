@@ -29,6 +29,9 @@ class UserList : public Lexicon {
   ResultCode Flush() override;
   ResultCode Load(const char16_t* path, uint32_t createIfMissing) override;
   uint32_t Verify(const char16_t* word, CheckContext& context) override;
+  // A word list with a file proposes its own words near the word, one
+  // entry at a time through a word store of the run's own.
+  uint32_t Suggest(const char16_t* word, CheckContext& context, char16_t* candidate, int32_t startCost) override;
   ResultCode GetReplacement(char16_t* buffer, uint32_t capacity, uint8_t* rating, int32_t entryIndex) override;
   uint32_t GetKind() const override { return kind; }
   bool IsEmpty() const override { return entries.GetCount() == 0; }

@@ -185,6 +185,34 @@ TEST_F(SuggestTest, ManyHyphensInStoredWordsKeepTheSearchShort) {
   EXPECT_EQ(Texts(realMiss), (std::vector<std::u16string>{hostReal}));
 }
 
+// A word list with a file offers its own words, only when the host asks
+// for suggestions from user files; a list in memory never does.
+TEST_F(SuggestTest, UserFilesOfferTheirWordsWhenAsked) {
+  constexpr uint32_t OptionSuggestFromUserFiles = 0x1;
+  OpenMain({{u"guolle"}});
+  folder.Write("words.txt", "guovssahas\r\nkala\r\n");
+  LexiconOpenIn in{};
+  const std::u16string path = folder.Wide("words.txt");
+  in.path = path.c_str();
+  in.lexiconType = 2;
+  in.language = 0xFFFF;
+  LexiconOpenOut out{nullptr, 0, 0, 0, 0, 0};
+  ASSERT_EQ(Speller().OpenLex(session, &in, &out), ResultOk);
+  const int32_t list = out.lexicon;
+  auto suggest = [&](const std::u16string& word) {
+    const CheckRun run = Check(word, CommandSuggest, 0, 0, 0xFFFFFFFF, {mainLexicon, list}, 256);
+    EXPECT_EQ(run.result, ResultOk);
+    return run.Strings();
+  };
+  EXPECT_TRUE(suggest(u"guovssahs").empty());
+  Options(OptionSuggestFromUserFiles);
+  EXPECT_EQ(suggest(u"guovssahs"), (std::vector<std::u16string>{u"guovssahas"}));
+  EXPECT_EQ(suggest(u"guoll"), (std::vector<std::u16string>{u"guolle"}));
+  // A word of the built-in list, which has no file, is not offered.
+  ASSERT_EQ(Speller().AddUdr(session, Speller().BuiltinUdr(session, 2), u"sabmelas"), ResultOk);
+  EXPECT_TRUE(suggest(u"sabmela").empty());
+}
+
 TEST_F(SuggestTest, AnagramsUseEveryLetterOnce) {
   OpenMain({{u"bole"}, {u"lobe"}, {u"bo-el"}, {u"Lobe"}, {u"bell"}});
   EXPECT_EQ(Texts(u"lobe", CommandAnagrams), (std::vector<std::u16string>{u"boel", u"bole", u"lobe"}));
