@@ -9,11 +9,16 @@
 // ratios within the run, which it prints.
 //
 //   build/benchmarks/peer_benchmark [--list FILE] [--words N] [--rounds N]
-//                                   [--ours-only | --mode paragraph|sentence|word]
+//                                   [--ours-only | --mode paragraph|sentence|word] [--suggest N]
 //
 // The counts of unknown words must agree among the three engines, or the
 // run fails (exit 1). --ours-only runs our engine alone, and --mode only
-// one of its ways, for profiling.
+// one of its ways, for profiling. --suggest N times suggestions instead:
+// N words of the list (of five letters or more, all small) each with one
+// edit (a letter changed, added, dropped, or two swapped) that makes it
+// unknown, corrected by each engine, one call a word; the median, the 90th
+// percentile and the worst time of a call, and how often the intended word
+// comes first or among the first eight.
 #include <hunspell.hxx>
 #include <malloc.h>
 #include <nuspell/dictionary.hxx>
@@ -52,6 +57,7 @@ struct Options {
   int rounds = 5;
   bool oursOnly = false;
   std::string mode;  // all when empty
+  size_t suggest = 0;  // misspellings to correct; 0 measures verification
 };
 
 // Words of plain letters only, so that every engine cuts the text into the
@@ -197,6 +203,22 @@ class OurSpeller {
     return unknown;
   }
 
+  // The suggestions for one word, in their order (ASCII words only).
+  std::vector<std::string> Suggest(const std::string& word) {
+    const std::u16string units(word.begin(), word.end());
+    CheckInput input{units.data(), &lexicon, static_cast<uint32_t>(units.size()), 1, 0, 0,
+                     static_cast<uint32_t>(units.size())};
+    CheckOutput output{buffer, entries, 0, 0, 0, 0, 0, 0, 8, 0, 256};
+    std::vector<std::string> found;
+    if (SpellerCheck(session, 3, &input, &output) != 0) return found;
+    for (uint32_t i = 0; i < output.entryCount; ++i) {
+      std::string text;
+      for (const char16_t* u = entries[i].text; *u != 0; ++u) text += static_cast<char>(*u);
+      found.push_back(text);
+    }
+    return found;
+  }
+
   bool opened = false;
 
  private:
@@ -218,6 +240,60 @@ void Print(const Row& row, const Row& hunspell, const Row& nuspell) {
   std::printf("%-26s %10.0f words/s  x%5.2f Hunspell  x%5.2f Nuspell  (%ld unknown)\n", row.name.c_str(),
               row.wordsPerSecond, row.wordsPerSecond / hunspell.wordsPerSecond,
               row.wordsPerSecond / nuspell.wordsPerSecond, row.unknown);
+}
+
+struct Misspelling {
+  std::string wrong, right;
+};
+
+std::vector<Misspelling> MakeMisspellings(const std::vector<std::string>& list, size_t count) {
+  const std::unordered_set<std::string> known(list.begin(), list.end());
+  std::mt19937 random(7);
+  std::vector<Misspelling> out;
+  while (out.size() < count) {
+    const std::string& word = list[random() % list.size()];
+    if (word.size() < 5 || !std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
+      continue;
+    std::string wrong = word;
+    const size_t at = random() % word.size();
+    const char letter = static_cast<char>('a' + random() % 26);
+    switch (random() % 4) {
+      case 0: wrong[at] = letter; break;
+      case 1: wrong.insert(at, 1, letter); break;
+      case 2: wrong.erase(at, 1); break;
+      default:
+        if (at + 1 < wrong.size()) std::swap(wrong[at], wrong[at + 1]);
+        break;
+    }
+    if (known.count(wrong) == 0) out.push_back({wrong, word});
+  }
+  return out;
+}
+
+struct SuggestFigures {
+  std::string name;
+  std::vector<double> micros;
+  size_t first = 0, inEight = 0;
+};
+
+void Report(SuggestFigures& f, size_t count) {
+  std::sort(f.micros.begin(), f.micros.end());
+  const auto at = [&](double q) { return f.micros[static_cast<size_t>(q * static_cast<double>(f.micros.size() - 1))]; };
+  std::printf("%-10s median %9.1f us  90%% %9.1f us  worst %9.1f us  first %5.1f%%  in eight %5.1f%%  (%zu words)\n",
+              f.name.c_str(), at(0.5), at(0.9), f.micros.back(), 100.0 * static_cast<double>(f.first) / static_cast<double>(count),
+              100.0 * static_cast<double>(f.inEight) / static_cast<double>(count), count);
+}
+
+template <class Suggest>
+void TimeSuggestions(SuggestFigures& figures, const std::vector<Misspelling>& words, Suggest suggest) {
+  for (const Misspelling& m : words) {
+    const auto start = Clock::now();
+    const std::vector<std::string> found = suggest(m.wrong);
+    figures.micros.push_back(Seconds(Clock::now() - start) * 1e6);
+    const auto it = std::find(found.begin(), found.end(), m.right);
+    if (it == found.begin() && !found.empty()) ++figures.first;
+    if (it != found.end() && it - found.begin() < 8) ++figures.inEight;
+  }
 }
 
 int Run(const Options& options) {
@@ -244,6 +320,33 @@ int Run(const Options& options) {
   if (std::system(compile.c_str()) != 0) {
     std::fprintf(stderr, "peer_benchmark: %s failed\n", compile.c_str());
     return 2;
+  }
+  if (options.suggest > 0) {
+    const std::vector<Misspelling> words = MakeMisspellings(list, options.suggest);
+    OurSpeller speller(lexiconPath.u16string());
+    if (!speller.opened) return 2;
+    const std::string aff = (folder / "words.aff").string(), dic = (folder / "words.dic").string();
+    SuggestFigures ours{"ours", {}}, hunspell{"Hunspell", {}}, nuspell{"Nuspell", {}};
+    TimeSuggestions(ours, words, [&](const std::string& w) { return speller.Suggest(w); });
+    std::printf("%zu misspellings, one edit each\n\n", words.size());
+    Report(ours, words.size());
+    if (!options.oursOnly) {
+      Hunspell hunspellLoaded(aff.c_str(), dic.c_str());
+      nuspell::Dictionary nuspellLoaded;
+      nuspellLoaded.load_aff_dic(aff);
+      TimeSuggestions(hunspell, words, [&](const std::string& w) { return hunspellLoaded.suggest(w); });
+      TimeSuggestions(nuspell, words, [&](const std::string& w) {
+        std::vector<std::string> out;
+        nuspellLoaded.suggest(w, out);
+        return out;
+      });
+      Report(hunspell, words.size());
+      Report(nuspell, words.size());
+      std::printf("\nours x%.1f faster than Hunspell's median, x%.1f than Nuspell's\n",
+                  hunspell.micros[hunspell.micros.size() / 2] / ours.micros[ours.micros.size() / 2],
+                  nuspell.micros[nuspell.micros.size() / 2] / ours.micros[ours.micros.size() / 2]);
+    }
+    return 0;
   }
   const Text text = MakeText(list, options.words);
   std::printf("%zu words in the list, a text of %zu words (%zu misspelt), %zu sentences, %zu paragraphs\n\n",
@@ -381,6 +484,8 @@ int main(int argc, char** argv) {
       options.list = argv[++i];
     } else if (argument == "--words" && i + 1 < argc) {
       options.words = std::strtoul(argv[++i], nullptr, 10);
+    } else if (argument == "--suggest" && i + 1 < argc) {
+      options.suggest = std::strtoul(argv[++i], nullptr, 10);
     } else if (argument == "--ours-only") {
       options.oursOnly = true;
     } else if (argument == "--mode" && i + 1 < argc) {
@@ -390,7 +495,8 @@ int main(int argc, char** argv) {
       options.rounds = std::max(1, std::atoi(argv[++i]));
     } else {
       std::fprintf(stderr,
-                   "usage: %s [--list FILE] [--words N] [--rounds N] [--ours-only | --mode paragraph|sentence|word]\n",
+                   "usage: %s [--list FILE] [--words N] [--rounds N] [--ours-only | --mode paragraph|sentence|word]"
+                   " [--suggest N]\n",
                    argv[0]);
       return 2;
     }
