@@ -15,6 +15,8 @@
 
 namespace {
 
+constexpr uint32_t StatusUnknownWord = 1;
+
 // Exit codes beyond 0 (all calls succeeded), 1 (a call failed), 2 (usage).
 constexpr int exitVerifyUnavailable = 3;
 
@@ -32,16 +34,18 @@ struct Arguments {
   std::vector<std::pair<std::string, uint32_t>> userLists;  // path and list type
   std::string textFile;  // empty or "-": standard input
   uint32_t language = AnyLanguage;
+  bool anagrams = false;
 };
 
 void Usage(const char* program) {
   std::fprintf(stderr,
                "usage: %s SPELLER-LIBRARY...\n"
                "       %s SPELLER-LIBRARY --lexicon FILE [--user FILE]... [--exclude FILE]...\n"
-               "          [--language NUMBER] [TEXT-FILE | -]\n"
+               "          [--language NUMBER] [--anagrams] [TEXT-FILE | -]\n"
                "The first form prints what each library answers about itself; the second\n"
                "verifies a UTF-8 text (standard input without TEXT-FILE) against the main\n"
-               "lexicon and the user lists and prints every word the library reports.\n",
+               "lexicon and the user lists and prints every word the library reports, with\n"
+               "the suggestions for an unknown word (and its anagrams with --anagrams).\n",
                program, program);
 }
 
@@ -57,6 +61,8 @@ bool Parse(int argc, char** argv, Arguments& out) {
       out.userLists.emplace_back(argv[++i], LexiconWordList);
     } else if (arg == "--exclude") {
       out.userLists.emplace_back(argv[++i], LexiconExclusionList);
+    } else if (arg == "--anagrams") {
+      out.anagrams = true;
     } else if (arg == "--language") {
       out.language = static_cast<uint32_t>(std::stoul(argv[++i], nullptr, 0));
     } else if (arg.size() > 1 && arg[0] == '-' && arg != "-") {
@@ -148,6 +154,13 @@ void Print(const std::u16string& text, const VerifyReport& report) {
   std::printf("\n");
 }
 
+void PrintList(const char* what, const std::vector<std::u16string>& list) {
+  std::printf("    %s:", what);
+  if (list.empty()) std::printf(" none");
+  for (size_t i = 0; i < list.size(); ++i) std::printf("%s \"%s\"", i == 0 ? "" : ",", EncodeUtf8(list[i]).c_str());
+  std::printf("\n");
+}
+
 // Opens the lexicons into `lexicons` (the caller closes them) and verifies.
 int VerifyWith(const SpellerLibrary& speller, int32_t session, const Arguments& args, const std::u16string& text,
                std::vector<int32_t>& lexicons) {
@@ -163,8 +176,14 @@ int VerifyWith(const SpellerLibrary& speller, int32_t session, const Arguments& 
     std::fprintf(stderr, "setting the options failed: result 0x%08X\n", set);
     return 1;
   }
-  const VerifyTotals totals =
-      VerifyText(speller, session, lexicons, text, [&](const VerifyReport& report) { Print(text, report); });
+  const VerifyTotals totals = VerifyText(speller, session, lexicons, text, [&](const VerifyReport& report) {
+    Print(text, report);
+    if (report.status != StatusUnknownWord) return;
+    PrintList("suggestions",
+              SuggestFor(speller, session, lexicons, text, report.start, report.length, CommandSuggest));
+    if (args.anagrams)
+      PrintList("anagrams", SuggestFor(speller, session, lexicons, text, report.start, report.length, CommandAnagrams));
+  });
   if (totals.result == ResultUnsupported) {
     std::printf("verification is not available in this library yet: result 0x%08X\n", totals.result);
     return exitVerifyUnavailable;

@@ -45,6 +45,20 @@ VerifyTotals VerifyText(const SpellerLibrary& speller, int32_t session, const st
   return totals;
 }
 
+std::vector<std::u16string> SuggestFor(const SpellerLibrary& speller, int32_t session,
+                                       const std::vector<int32_t>& lexicons, const std::u16string& text,
+                                       uint32_t start, uint32_t length, uint32_t command) {
+  std::array<char16_t, bufferUnits> buffer{};
+  std::array<SuggestionEntry, entrySlots> entries{};
+  CheckInput input{text.data(), lexicons.data(), static_cast<uint32_t>(text.size()),
+                   static_cast<uint32_t>(lexicons.size()), 0, start, length};
+  CheckOutput output{buffer.data(), entries.data(), 0, 0, 0, 0, 0, 0, entrySlots, 0, bufferUnits};
+  std::vector<std::u16string> found;
+  if (speller.Check(session, command, &input, &output) != 0) return found;
+  for (uint32_t i = 0; i < output.entryCount; ++i) found.emplace_back(entries[i].text);
+  return found;
+}
+
 std::string StatusName(uint32_t status) {
   switch (status) {
     case 0: return "ok";

@@ -31,5 +31,14 @@ constexpr uint32_t StateContinue = 0x1;
 VerifyTotals VerifyText(const SpellerLibrary& speller, int32_t session, const std::vector<int32_t>& lexicons,
                         const std::u16string& text, const std::function<void(const VerifyReport&)>& report);
 
+constexpr uint32_t CommandSuggest = 3;
+constexpr uint32_t CommandAnagrams = 7;
+
+// What command 3 (suggestions) or 7 (anagrams) answers for the word at
+// start in the text, best first; empty when the call fails.
+std::vector<std::u16string> SuggestFor(const SpellerLibrary& speller, int32_t session,
+                                       const std::vector<int32_t>& lexicons, const std::u16string& text,
+                                       uint32_t start, uint32_t length, uint32_t command);
+
 // "ok", "unknown", "repeated", ...; a number for a status without a name.
 std::string StatusName(uint32_t status);
