@@ -98,10 +98,28 @@ TEST_F(SuggestTest, TheBestListHoldsEightWithinTheMargin) {
 
 TEST_F(SuggestTest, CandidatesTakeTheCaseOfTheWord) {
   OpenMain({{u"guolle"}, {u"Sabme"}});
-  EXPECT_EQ(Texts(u"GUOLL"), (std::vector<std::u16string>{u"GUOLLE"}));
-  EXPECT_EQ(Texts(u"Guoll"), (std::vector<std::u16string>{u"Guolle"}));
-  EXPECT_EQ(Texts(u"guoll"), (std::vector<std::u16string>{u"guolle"}));
-  EXPECT_EQ(Texts(u"sabm"), (std::vector<std::u16string>{u"Sabme"}));
+  const std::pair<const char16_t*, const char16_t*> cases[] = {
+      {u"guoll", u"guolle"},   // plain
+      {u"Guoll", u"Guolle"},   // capitalised
+      {u"GUOLL", u"GUOLLE"},   // in capitals
+      {u"guOll", u"guolle"},   // a capital inside only: the lexicon's case
+      {u"GuOll", u"Guolle"},   // both
+      {u"GUOLl", u"GUOLLE"},   // mostly capitals count as capitals
+      {u"sabm", u"Sabme"},     // a lexicon's capital stays
+  };
+  for (const auto& [word, expected] : cases)
+    EXPECT_EQ(Texts(word), (std::vector<std::u16string>{expected})) << std::string(word, word + 5);
+}
+
+// A period before the word within the range starts a sentence, and the
+// suggestions then start with a capital.
+TEST_F(SuggestTest, TheSentenceStateChoosesTheCaseOfSuggestions) {
+  OpenMain({{u"guolle"}, {u"sabme"}});
+  const std::u16string text = u"sabme. guoll";
+  const CheckRun afterPeriod = Check(text, CommandSuggest, 0, 5);
+  EXPECT_EQ(afterPeriod.Strings(), (std::vector<std::u16string>{u"Guolle"}));
+  const CheckRun alone = Check(text, CommandSuggest, 0, 7);
+  EXPECT_EQ(alone.Strings(), (std::vector<std::u16string>{u"guolle"}));
 }
 
 TEST_F(SuggestTest, HyphensOfTheStoredFormAreWrittenAsTheHostWritesThem) {
