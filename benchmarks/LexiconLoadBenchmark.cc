@@ -27,7 +27,7 @@
 
 #include "engine/BuildLanguage.h"
 #include "benchmarks/GeneratedLexicon.h"
-#include "engine/MainLexicon.h"
+#include "engine/lexicon/MainLexicon.h"
 #include "tools/lexicon/FlagTableWriter.h"
 #include "tools/lexicon/LexiconFileWriter.h"
 #include "tools/lexicon/ParameterSections.h"

@@ -6,12 +6,12 @@
 
 #include "engine/BuildLanguage.h"
 #include "engine/InterfaceRecords.h"
-#include "engine/MainLexicon.h"
+#include "engine/lexicon/MainLexicon.h"
 #include "engine/Probes.h"
-#include "engine/UserList.h"
+#include "engine/userlists/UserList.h"
 #include "engine/VendorNotice.h"
-#include "engine/WideFileApi.h"
-#include "engine/WideString.h"
+#include "engine/text/WideFileApi.h"
+#include "engine/text/WideString.h"
 #include "platform/Platform.h"
 
 namespace {

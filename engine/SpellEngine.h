@@ -10,10 +10,10 @@
 #include <mutex>
 #include <vector>
 
-#include "engine/Lexicon.h"
+#include "engine/lexicon/Lexicon.h"
 #include "engine/ReaderWriterLock.h"
 #include "engine/ResultCodes.h"
-#include "engine/Tokeniser.h"
+#include "engine/text/Tokeniser.h"
 
 class UserList;
 struct LexiconOpenIn;

@@ -2,7 +2,7 @@
 // before globalLock is taken.
 #include <iterator>
 
-#include "engine/CheckCommands.h"
+#include "engine/checking/CheckCommands.h"
 #include "engine/Probes.h"
 #include "speller/ExportFrame.h"
 #include "speller/SpellerApi.h"

@@ -1,7 +1,7 @@
 // SpellerVersion, SpellerInit, SpellerTerminate and FindWords.
 #include "engine/Probes.h"
 #include "engine/VendorNotice.h"
-#include "engine/WideString.h"
+#include "engine/text/WideString.h"
 #include "speller/ExportFrame.h"
 #include "speller/SpellerApi.h"
 

@@ -1,6 +1,6 @@
 // The fixed analysis lists: adding without duplicates up to twenty, copying,
 // and the final and minimum-penalty questions the searches ask of them.
-#include "engine/AnalysisList.h"
+#include "engine/lexicon/AnalysisList.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/FileStream.h"
-#include "engine/FileSystem.h"
+#include "engine/text/FileStream.h"
+#include "engine/text/FileSystem.h"
 #include "tests/host/TempFolder.h"
 
 inline std::unique_ptr<FileStream> OpenBytes(const TempFolder& folder, const std::vector<uint8_t>& bytes,

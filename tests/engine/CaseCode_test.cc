@@ -1,15 +1,15 @@
 // Case codes of words, re-casing by a code and the case-blind comparison of
 // the repeated-word test. Words sit in heap blocks of their exact length, so
 // the sanitizer build sees a read or write past a terminator.
-#include "engine/CaseCode.h"
+#include "engine/text/CaseCode.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
-#include "engine/CharClassTable.h"
-#include "engine/Tokeniser.h"
+#include "engine/text/CharClassTable.h"
+#include "engine/text/Tokeniser.h"
 
 namespace {
 

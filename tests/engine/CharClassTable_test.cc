@@ -1,7 +1,7 @@
 // The language's character table, unit by unit over all of UTF-16: the
 // registered alphabet has its classes and case partners, every other unit is
 // ClassOther and its own partner.
-#include "engine/CharClassTable.h"
+#include "engine/text/CharClassTable.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/CheckContext.h"
+#include "engine/checking/CheckContext.h"
 #include "engine/InterfaceRecords.h"
 #include "engine/SpellEngine.h"
 

@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "engine/CheckContext.h"
-#include "engine/CostTable.h"
+#include "engine/checking/CheckContext.h"
+#include "engine/lexicon/CostTable.h"
 #include "engine/SpellEngine.h"
-#include "engine/UserList.h"
-#include "engine/VerifyResults.h"
+#include "engine/userlists/UserList.h"
+#include "engine/checking/VerifyResults.h"
 
 namespace {
 

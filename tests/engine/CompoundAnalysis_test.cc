@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/CompoundAnalysis.h"
-#include "engine/UserList.h"
-#include "engine/VerifyResults.h"
+#include "engine/checking/CompoundAnalysis.h"
+#include "engine/userlists/UserList.h"
+#include "engine/checking/VerifyResults.h"
 #include "tests/engine/WalkLexicons.h"
 #include "tools/lexicon/FlagNotation.h"
 

@@ -1,7 +1,7 @@
 // The sorted entry store of the user lists: how keys compare, the order of
 // whole entries, the file form of an entry, and what Insert and Remove leave
 // behind, also when memory runs out.
-#include "engine/EntryStore.h"
+#include "engine/userlists/EntryStore.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The flag table: reserving and the default analysis, its binary form with
 // the counts a file cannot hold, and the expansion of OrEntry chains,
 // malformed ones included.
-#include "engine/FlagTable.h"
+#include "engine/lexicon/FlagTable.h"
 
 #include <gtest/gtest.h>
 

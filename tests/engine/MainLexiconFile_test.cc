@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "engine/BuildLanguage.h"
-#include "engine/LexiconFormat.h"
-#include "engine/MainLexicon.h"
-#include "engine/RuleGraph.h"
-#include "engine/WordTrie.h"
+#include "engine/lexicon/LexiconFormat.h"
+#include "engine/lexicon/MainLexicon.h"
+#include "engine/lexicon/RuleGraph.h"
+#include "engine/lexicon/WordTrie.h"
 #include "tests/engine/AllocationLimit.h"
 #include "tests/engine/MainLexiconTest.h"
 

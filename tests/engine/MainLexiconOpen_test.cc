@@ -10,7 +10,7 @@
 
 #include "engine/BuildLanguage.h"
 #include "engine/InterfaceRecords.h"
-#include "engine/MainLexicon.h"
+#include "engine/lexicon/MainLexicon.h"
 #include "engine/SpellEngine.h"
 #include "tests/engine/AllocationLimit.h"
 #include "tests/engine/MainLexiconTest.h"

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/BuildLanguage.h"
-#include "engine/MainLexicon.h"
+#include "engine/lexicon/MainLexicon.h"
 #include "tests/engine/MainLexiconTest.h"
 
 namespace {

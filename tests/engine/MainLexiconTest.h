@@ -7,9 +7,9 @@
 
 #include <string>
 
-#include "engine/CostTable.h"
-#include "engine/MainLexicon.h"
-#include "engine/SuggestLimits.h"
+#include "engine/lexicon/CostTable.h"
+#include "engine/lexicon/MainLexicon.h"
+#include "engine/lexicon/SuggestLimits.h"
 #include "tests/engine/FileTest.h"
 #include "tests/host/LexiconFiles.h"
 

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "engine/BuildLanguage.h"
-#include "engine/CostTable.h"
-#include "engine/MainLexicon.h"
-#include "engine/PublishedTable.h"
-#include "engine/SuggestLimits.h"
+#include "engine/lexicon/CostTable.h"
+#include "engine/lexicon/MainLexicon.h"
+#include "engine/lexicon/PublishedTable.h"
+#include "engine/lexicon/SuggestLimits.h"
 #include "tests/engine/MainLexiconTest.h"
 
 namespace {

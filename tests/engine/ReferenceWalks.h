@@ -6,13 +6,13 @@
 
 #include <cstdint>
 
-#include "engine/CharClassTable.h"
-#include "engine/CheckContext.h"
-#include "engine/CompoundAnalysis.h"
-#include "engine/MainLexicon.h"
+#include "engine/text/CharClassTable.h"
+#include "engine/checking/CheckContext.h"
+#include "engine/checking/CompoundAnalysis.h"
+#include "engine/lexicon/MainLexicon.h"
 #include "engine/SpellEngine.h"
-#include "engine/TrieSearch.h"
-#include "engine/VerifyResults.h"
+#include "engine/checking/TrieSearch.h"
+#include "engine/checking/VerifyResults.h"
 
 namespace referenceWalks {
 

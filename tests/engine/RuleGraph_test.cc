@@ -1,7 +1,7 @@
 // The suggestion rule graph read from "SGRH" bytes: every reference resolved
 // to the record it names, the transitions, the graphs without rules or
 // states, and every reference a search could not follow refused.
-#include "engine/RuleGraph.h"
+#include "engine/lexicon/RuleGraph.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/FileSystem.h"
+#include "engine/text/FileSystem.h"
 #include "tests/engine/AllocationLimit.h"
 #include "tests/engine/FileTest.h"
 #include "tools/lexicon/ByteWriter.h"

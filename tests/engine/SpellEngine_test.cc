@@ -11,7 +11,7 @@
 #include <deque>
 #include <memory>
 
-#include "engine/UserList.h"
+#include "engine/userlists/UserList.h"
 #include "tests/engine/AllocationLimit.h"
 #include "tests/host/MappedPages.h"
 #include "tests/engine/StepThread.h"

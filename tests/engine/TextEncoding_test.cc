@@ -1,6 +1,6 @@
 // Reading and writing the text of list files. Every expected byte sequence
 // is written out literally, never produced by the encoders under test.
-#include "engine/TextEncoding.h"
+#include "engine/text/TextEncoding.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/FileSystem.h"
+#include "engine/text/FileSystem.h"
 #include "tests/engine/FileTest.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/CharClassTable.h"
+#include "engine/text/CharClassTable.h"
 #include "engine/SpellEngine.h"
 
 namespace {

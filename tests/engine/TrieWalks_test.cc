@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/TrieSearch.h"
+#include "engine/checking/TrieSearch.h"
 #include "tests/engine/ReferenceWalks.h"
 #include "tests/engine/WalkLexicons.h"
 #include "tests/engine/WordTrieTestSupport.h"

@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-#include "engine/WordTrie.h"
+#include "engine/lexicon/WordTrie.h"
 
 namespace trieWords {
 

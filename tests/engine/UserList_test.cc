@@ -1,7 +1,7 @@
 // User lists in memory, as the built-in lists are: their answers as
 // lexicons, their changes, the listing into the host's buffer and the
 // replacement of a pair.
-#include "engine/UserList.h"
+#include "engine/userlists/UserList.h"
 
 #include <gtest/gtest.h>
 

@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/CheckContext.h"
-#include "engine/MainLexicon.h"
+#include "engine/checking/CheckContext.h"
+#include "engine/lexicon/MainLexicon.h"
 #include "engine/SpellEngine.h"
 #include "tests/engine/MainLexiconTest.h"
 #include "tests/host/FlaggedLexicons.h"

@@ -1,7 +1,7 @@
 // The UTF-16 string helpers: bounded copies that write exactly what they
 // promise, searches in which the terminator takes part, and sets of ASCII
 // characters compared with whole 16-bit units.
-#include "engine/WideString.h"
+#include "engine/text/WideString.h"
 
 #include <gtest/gtest.h>
 

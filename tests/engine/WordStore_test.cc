@@ -1,7 +1,7 @@
 // The word store of a word list's suggestion run: one word at a time in a
 // chain below the root, the pool growing for longer words, the default
 // analysis behind every word, and no memory.
-#include "engine/WordStore.h"
+#include "engine/userlists/WordStore.h"
 
 #include <gtest/gtest.h>
 

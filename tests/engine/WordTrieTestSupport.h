@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/LexiconFormat.h"
+#include "engine/lexicon/LexiconFormat.h"
 #include "tools/lexicon/ByteWriter.h"
 #include "tools/lexicon/TrieWriter.h"
 

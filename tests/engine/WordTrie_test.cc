@@ -2,7 +2,7 @@
 // holds, its first-letter index and the stream position it leaves, and the
 // damaged and hostile sections that must fail the load without a crash, a
 // cycle, a deep path or stale content.
-#include "engine/WordTrie.h"
+#include "engine/lexicon/WordTrie.h"
 
 #include <gtest/gtest.h>
 #include <pthread.h>
@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/FlagTable.h"
+#include "engine/lexicon/FlagTable.h"
 #include "tests/engine/AllocationLimit.h"
 #include "tests/engine/ByteFile.h"
 #include "tests/engine/FileTest.h"

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "engine/BuildLanguage.h"
-#include "engine/MainLexicon.h"
+#include "engine/lexicon/MainLexicon.h"
 #include "tools/lexicon/LexiconFileWriter.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "engine/BuildLanguage.h"
-#include "engine/CheckCommands.h"
+#include "engine/checking/CheckCommands.h"
 #include "engine/InterfaceRecords.h"
 #include "engine/SpellEngine.h"
 #include "tests/host/FlaggedLexicons.h"

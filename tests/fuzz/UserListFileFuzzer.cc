@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/InterfaceRecords.h"
-#include "engine/UserList.h"
+#include "engine/userlists/UserList.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/LexiconFormat.h"
+#include "engine/lexicon/LexiconFormat.h"
 #include "tools/lexicon/LexiconFileWriter.h"
 #include "tools/lexicon/TrieWriter.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/LexiconFormat.h"
+#include "engine/lexicon/LexiconFormat.h"
 
 struct LexiconFileView {
   struct Section {

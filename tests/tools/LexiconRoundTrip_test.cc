@@ -6,7 +6,7 @@
 #include <random>
 #include <string>
 
-#include "engine/MainLexicon.h"
+#include "engine/lexicon/MainLexicon.h"
 #include "tests/host/TempFolder.h"
 #include "tools/compiler/LexiconCompiler.h"
 #include "tools/lexicon/HostForm.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/LexiconFormat.h"
+#include "engine/lexicon/LexiconFormat.h"
 
 struct DecodedNode {
   char16_t code = 0;

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/BuildLanguage.h"
-#include "engine/MainLexicon.h"
+#include "engine/lexicon/MainLexicon.h"
 #include "tests/host/TempFolder.h"
 #include "tools/compiler/LexiconCompiler.h"
 #include "tools/compiler/SourceError.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "engine/CostTable.h"
+#include "engine/lexicon/CostTable.h"
 #include "tools/compiler/LexiconSource.h"
 #include "tools/compiler/SourceError.h"
 #include "tools/lexicon/HostForm.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/LexiconFormat.h"
+#include "engine/lexicon/LexiconFormat.h"
 
 using Bytes = std::vector<uint8_t>;
 

@@ -1,4 +1,0 @@
-#include "engine/CostTable.h"
-
-// Constant-initialised: the defaults are in place before any code runs.
-constinit PublishedTable<costCount> costTable{costDefaults};

@@ -1,5 +1,0 @@
-#include "engine/Lexicon.h"
-
-#include <cstdlib>
-
-Lexicon::~Lexicon() { std::free(path); }

@@ -1,4 +1,0 @@
-#include "engine/SuggestLimits.h"
-
-// Constant-initialised, like costTable.
-constinit PublishedTable<suggestLimitCount> suggestLimits{ToValues(suggestLimitDefaults)};

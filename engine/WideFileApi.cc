@@ -1,3 +1,0 @@
-#include "engine/WideFileApi.h"
-
-std::atomic<bool> wideFileApi{true};

@@ -1,0 +1,34 @@
+// The session's previous word, shared by concurrent checks of the session.
+// The separator skip empties it with a single atomic store to unit 0 and
+// takes no mutex; the copy and the comparison run under carryOverMutex and
+// read unit 0 atomically as well.
+#include <atomic>
+
+#include "engine/text/CharClassTable.h"
+#include "engine/SpellEngine.h"
+
+void SpellEngine::ClearPreviousWord() {
+  std::atomic_ref<char16_t>(previousWord[0]).store(0, std::memory_order_relaxed);
+}
+
+bool SpellEngine::RepeatsPreviousWord(const char16_t* word) {
+  std::lock_guard<std::mutex> guard(carryOverMutex);
+  std::atomic_ref<char16_t> first(previousWord[0]);
+  bool equal = ToUpperCase(word[0]) == ToUpperCase(first.load(std::memory_order_relaxed));
+  if (equal && word[0] != 0) {
+    for (size_t i = 1;; ++i) {
+      if (ToUpperCase(word[i]) != ToUpperCase(previousWord[i])) {
+        equal = false;
+        break;
+      }
+      if (word[i] == 0) break;
+    }
+  }
+  // Unit 0 last, so an emptied word stays empty until the copy is whole.
+  size_t i = 1;
+  if (word[0] != 0)
+    for (; i + 1 < previousWordCapacity && word[i] != 0; ++i) previousWord[i] = word[i];
+  previousWord[i] = 0;
+  first.store(word[0], std::memory_order_relaxed);
+  return equal;
+}

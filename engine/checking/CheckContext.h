@@ -1,0 +1,103 @@
+// The working record of one check command or one dictionary hyphenation:
+// the call's lexicon list, the word and its case code, the compound
+// counters, the suggestion ceiling and best list, and the buffer in which
+// stored forms and candidates are spelled. It lives on the caller's stack
+// and belongs to one call on one thread.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "engine/lexicon/AnalysisList.h"
+#include "engine/lexicon/CostTable.h"
+#include "engine/text/Tokeniser.h"
+
+class Lexicon;
+class SpellEngine;
+struct CheckOutput;
+
+constexpr int32_t callListCapacity = 32;
+constexpr int32_t bestListCapacity = 8;
+// A stored form with its terminating zero.
+constexpr size_t storedFormUnits = 200;
+// A suggestion candidate with its terminating zero: as long as the longest
+// word the tokeniser cuts.
+constexpr size_t candidateCapacity = wordBufferUnits;
+constexpr int32_t defaultPartLimit = 5;
+
+struct CheckContext {
+  explicit CheckContext(SpellEngine* engine);
+  ~CheckContext();
+  // word, wholeWord and candidate point into the record itself.
+  CheckContext(const CheckContext&) = delete;
+  CheckContext& operator=(const CheckContext&) = delete;
+
+  // The output list of a command. While a command runs, bufferUsed is the
+  // index of the list's end mark, the zero that the next string overwrites;
+  // the command counts that end mark once, when it finishes.
+  // 0 when written or dropped (a duplicate or an empty string), 9 when there
+  // is no output record or no room (status 9 is then set). A rating of 0 or
+  // above is a ranked suggestion, -1 (or below) a stored form or replacement.
+  uint32_t AppendSuggestion(const char16_t* text, int32_t rating, CheckOutput* output) const;
+  // Whether one of the strings written so far equals the text.
+  static bool IsListed(const char16_t* text, const CheckOutput* output);
+  // Appends to the call list, which must have room (listedCount below
+  // its capacity).
+  void AddToCallList(Lexicon* lexicon);
+  // Keeps the text among the eight cheapest, lowering the ceiling; 0.
+  int32_t OfferCandidate(const char16_t* text, int32_t cost);
+  // Writes the candidates within the margin of the best, cheapest first, and
+  // frees every held text.
+  void FlushBest(CheckOutput* output);
+
+  SpellEngine* const engine;
+  uint32_t options;
+  int16_t caseCode = 0;
+  // Whether the caller's lexicon array may be read; the call list refuses
+  // it otherwise.
+  bool lexiconsReadable = false;
+  // The lexicons the call consults, in order; the empty ones of the call's
+  // list are left out, but count towards its limit in listedCount.
+  int32_t callListCount = 0;
+  int32_t listedCount = 0;
+  Lexicon* callList[callListCapacity] = {};
+  // The classes that some analysis of a main lexicon of the call list
+  // attaches to (FlagTable::AttachClasses): what a later part may join.
+  uint64_t attachClasses = 0;
+  // The entry that the last successful user-list Verify matched.
+  int32_t matchedEntry = 0;
+  AnalysisList analyses;
+  AnalysisList partAnalyses;
+  uint32_t admitMarked = 0;
+  uint32_t compoundAbort = 0;
+  int32_t partCount = 0;
+  int32_t partLimit = defaultPartLimit;
+  int32_t continuations = 0;
+
+ private:
+  // A zero before the first unit, so a look one unit back reads 0.
+  char16_t wordUnits[1 + wordBufferUnits] = {};
+
+ public:
+  char16_t* const word = wordUnits + 1;
+  const char16_t* wholeWord = word;
+  int32_t ceiling = 0;
+  int32_t margin;
+  int32_t bestCount = 0;
+  int8_t bestCosts[bestListCapacity] = {};
+  char16_t* bestTexts[bestListCapacity] = {};
+
+ private:
+  char16_t candidateUnits[1 + candidateCapacity] = {};
+
+ public:
+  char16_t* const candidate = candidateUnits + 1;
+  char16_t* CandidateEnd() { return candidate + candidateCapacity; }
+  // End of the stored-form buffer that the running lookup writes into (a
+  // compound's parts are nested lookups into the same buffer); null while
+  // no lookup runs.
+  char16_t* formEnd = nullptr;
+  // The call's own copy: a continuation may lower the junction cost here
+  // without touching the process-wide table.
+  CostValues costs;
+};

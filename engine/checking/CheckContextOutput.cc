@@ -1,0 +1,146 @@
+// The output side of a check command: the best list of candidates and the
+// writer of strings into the caller's CheckOutput.
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+
+#include "engine/checking/CheckCommands.h"
+#include "engine/checking/CheckContext.h"
+#include "engine/InterfaceRecords.h"
+#include "engine/SpellEngine.h"
+#include "engine/text/WideString.h"
+
+namespace {
+
+constexpr char16_t softHyphen = 0x00AD;
+constexpr char16_t junctionUnit = 0x0001;
+
+bool SameText(const char16_t* a, const char16_t* b) {
+  while (*a != 0 && *a == *b) ++a, ++b;
+  return *a == *b;
+}
+
+// The host sees no hyphenation points or junctions in a suggestion; a '-'
+// escapes the unit after it, so "--" is a real hyphen.
+char16_t* CopyRanked(char16_t* out, const char16_t* in) {
+  for (char16_t c; (c = *in++) != 0;) {
+    if (c == u'-' && (c = *in++) == 0) break;
+    if (c != junctionUnit) *out++ = c;
+  }
+  *out = 0;
+  return out;
+}
+
+// A stored form keeps its breaks as soft hyphens: a single '-' and a
+// junction pair each give one, "--" gives a real hyphen.
+char16_t* CopyStored(char16_t* out, const char16_t* in) {
+  for (char16_t c; (c = *in++) != 0;) {
+    if (c == junctionUnit) {
+      *out++ = softHyphen;
+      if (*in == 0) break;
+      ++in;
+    } else if (c == u'-') {
+      if (*in == u'-') {
+        *out++ = u'-';
+        ++in;
+      } else {
+        *out++ = softHyphen;
+      }
+    } else {
+      *out++ = c;
+    }
+  }
+  *out = 0;
+  return out;
+}
+
+// The list keeps costs in signed 8 bits; dearer paths all rank as the
+// dearest that fits, which keeps the list ordered.
+int8_t ListCost(int32_t cost) { return static_cast<int8_t>(std::clamp<int32_t>(cost, INT8_MIN, INT8_MAX)); }
+
+}  // namespace
+
+bool CheckContext::IsListed(const char16_t* text, const CheckOutput* output) {
+  if (output == nullptr || output->entries == nullptr) return false;
+  for (uint32_t i = 0; i < output->entryCount; ++i) {
+    const char16_t* listed = output->entries[i].text;
+    if (listed != nullptr && SameText(text, listed)) return true;
+  }
+  return false;
+}
+
+uint32_t CheckContext::AppendSuggestion(const char16_t* text, int32_t rating, CheckOutput* output) const {
+  if (output == nullptr) return StatusOutputFull;
+  rating = std::max(rating, -1);
+  const uint64_t length = WideLength(text);
+  const uint64_t used = output->bufferUsed;
+  const uint64_t capacity = output->bufferCapacity;
+  // The string, its terminator and the end mark behind it must all fit;
+  // conversion never lengthens the text.
+  if (output->buffer == nullptr || output->entries == nullptr || used + length + 1 >= capacity ||
+      output->entryCount >= output->entryCapacity) {
+    output->status = StatusOutputFull;
+    return StatusOutputFull;
+  }
+
+  char16_t* const start = output->buffer + used;
+  char16_t* const end = rating >= 0 ? CopyRanked(start, text) : CopyStored(start, text);
+  // An empty string would end the list for the host; a repeated one adds
+  // nothing. Either way the first unit becomes the end mark again.
+  if (end == start || IsListed(start, output)) {
+    *start = 0;
+    return 0;
+  }
+  end[1] = 0;
+
+  SuggestionEntry& entry = output->entries[output->entryCount];
+  entry.text = start;
+  entry.errorStart = output->errorStart;
+  entry.errorLength = output->errorLength;
+  if ((options & OptionRatings) != 0) entry.rating = rating;
+  output->bufferUsed = static_cast<uint32_t>(end + 1 - output->buffer);
+  output->entryCount += 1;
+  return 0;
+}
+
+int32_t CheckContext::OfferCandidate(const char16_t* text, int32_t cost) {
+  const int8_t offered = ListCost(cost);
+  int32_t insertAt = 0;
+  int32_t drop = bestCount < bestListCapacity ? bestCount : bestListCapacity - 1;
+  for (int32_t i = 0; i < bestCount; ++i) {
+    if (bestTexts[i] != nullptr && SameText(bestTexts[i], text)) {
+      if (offered >= bestCosts[i]) return 0;
+      drop = i;
+      break;
+    }
+    if (bestCosts[i] <= offered) insertAt = i + 1;
+  }
+
+  if (insertAt < bestListCapacity) {
+    bestCount = std::min(std::max(bestCount, drop + 1), bestListCapacity);
+    std::free(bestTexts[drop]);
+    for (int32_t i = drop; i > insertAt; --i) {
+      bestTexts[i] = bestTexts[i - 1];
+      bestCosts[i] = bestCosts[i - 1];
+    }
+    // Without memory the slot still holds its cost and so keeps the
+    // ceiling down; the flush skips it.
+    bestTexts[insertAt] = WideDuplicate(text);
+    bestCosts[insertAt] = offered;
+  }
+
+  if (bestCount == bestListCapacity) ceiling = std::min<int32_t>(ceiling, bestCosts[bestListCapacity - 1]);
+  ceiling = std::min(ceiling, bestCosts[0] + margin);
+  return 0;
+}
+
+void CheckContext::FlushBest(CheckOutput* output) {
+  const int32_t limit = bestCosts[0] + margin;
+  for (int32_t i = 0; i < bestListCapacity; ++i) {
+    if (bestTexts[i] == nullptr) continue;
+    // A full output does not stop the flush: a shorter text may still fit.
+    if (bestCosts[i] <= limit) AppendSuggestion(bestTexts[i], 255 - bestCosts[i], output);
+    std::free(bestTexts[i]);
+    bestTexts[i] = nullptr;
+  }
+}

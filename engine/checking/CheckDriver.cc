@@ -1,0 +1,212 @@
+// SpellerCheck's engine side: the commands, and the verification of a
+// range word by word under the host's options.
+#include <atomic>
+
+#include "engine/text/CaseCode.h"
+#include "engine/text/CharClassTable.h"
+#include "engine/checking/CheckCommands.h"
+#include "engine/checking/CheckContext.h"
+#include "engine/InterfaceRecords.h"
+#include "engine/SpellEngine.h"
+#include "engine/checking/VerifyResults.h"
+#include "engine/text/WideString.h"
+
+namespace {
+
+// The suggestion commands work on words shorter than this.
+constexpr uint32_t suggestRangeLimit = 200;
+// Below this share of lower-case letters, in percent, a word is re-cased
+// as one in capitals.
+constexpr uint32_t lowerSharePercent = 26;
+
+constexpr uint32_t letterClasses = ClassUpper | ClassLower | ClassCaseless;
+
+bool HasDigit(const char16_t* word) { return WideSpanNotInSet(word, "0123456789") != WideLength(word); }
+
+bool IsRoman(const char16_t* word) {
+  const size_t length = WideLength(word);
+  return WideSpanInSet(word, "ivxlcdm") == length || WideSpanInSet(word, "IVXLCDM") == length;
+}
+
+// What an earlier word of the run left in the output is dropped.
+void DiscardReplacements(CheckOutput& output) {
+  if (output.entryCount == 0 && output.bufferUsed == 0) return;
+  output.entryCount = 0;
+  output.bufferUsed = 0;
+  output.buffer[0] = 0;
+  output.buffer[1] = 0;
+}
+
+// The replacements are those of the word at hand.
+void PlaceReplacements(CheckOutput& output, uint32_t start, uint32_t length) {
+  for (uint32_t i = 0; i < output.entryCount; ++i) {
+    output.entries[i].errorStart = start;
+    output.entries[i].errorLength = length;
+  }
+}
+
+}  // namespace
+
+ResultCode SpellEngine::Check(uint32_t command, const CheckInput& input, CheckOutput& output,
+                              bool lexiconsReadable) {
+  output.entryCount = 0;
+  output.bufferUsed = 0;
+  if (output.buffer != nullptr) {
+    output.buffer[0] = 0;
+    output.buffer[1] = 0;
+  }
+  if ((input.state & StateContinue) == 0) {
+    sentenceState.store(0, std::memory_order_relaxed);
+    ClearPreviousWord();
+  }
+  output.processedStart = input.rangeStart;
+  output.processedLength = 0;
+
+  switch (command) {
+    case CommandEndSuggest:
+      output.bufferUsed += 1;
+      output.status = StatusNoMoreSuggestions;
+      return ResultOk;
+    case CommandSuggest:
+    case CommandAnagrams: {
+      CheckContext context(this);
+      context.lexiconsReadable = lexiconsReadable;
+      ReadLockGuard guard(engineLock);
+      if (const ResultCode analysed = AnalyseWord(context, context.word, input, output); analysed != ResultOk)
+        return analysed;
+      output.status = command == CommandSuggest ? Suggest(context, output) : SuggestAnagrams(context, output);
+      // The end mark of the list.
+      output.bufferUsed += 1;
+      return ResultOk;
+    }
+    case CommandVerify:
+    case CommandVerifyExtended:
+      return VerifyRange(command, input, output, lexiconsReadable);
+    default:
+      return ResultUnknownCommand;
+  }
+}
+
+ResultCode SpellEngine::AnalyseWord(CheckContext& context, char16_t* word, const CheckInput& input,
+                                    CheckOutput& output) {
+  if (input.rangeLength >= suggestRangeLimit) return ResultOutOfMemory;
+  const uint32_t mode = (context.options & OptionSuggestFromUserFiles) != 0 ? 1 : 0;
+  if (const ResultCode built = BuildCallList(context, &input, mode); built != ResultOk) return built;
+  const char16_t* const text = input.text;
+  const char16_t* const textEnd = text + input.textLength;
+  const char16_t* const last = text + input.rangeStart + input.rangeLength;
+  const char16_t* p = SkipSeparators(text + input.rangeStart, last, textEnd);
+  uint32_t flags = 0;
+  const char16_t* start = p;
+  const size_t g = TakeSuggestWord(word, p, last, textEnd, flags, start);
+  // The range is taken as one word.
+  output.processedLength = input.rangeLength;
+  output.errorLength = static_cast<uint32_t>(g);
+  output.errorStart = static_cast<uint32_t>(start - text);
+  int16_t caseCode = static_cast<int16_t>(ComputeCaseCode(word, flags, sentenceState.load(std::memory_order_relaxed)));
+  if (caseCode != 0 && caseCode != 255) {
+    uint32_t upper = 0;
+    uint32_t lower = 0;
+    for (const char16_t* u = word; *u != 0; ++u) {
+      const uint16_t cls = CharClassOf(*u);
+      if ((cls & ClassUpper) != 0) ++upper;
+      if ((cls & ClassLower) != 0) ++lower;
+    }
+    if (upper + lower != 0 && lower * 100 / (lower + upper) < lowerSharePercent) caseCode = 255;
+  }
+  context.caseCode = caseCode;
+  output.status = StatusOk;
+  return ResultOk;
+}
+
+ResultCode SpellEngine::VerifyRange(uint32_t command, const CheckInput& input, CheckOutput& output,
+                                    bool lexiconsReadable) {
+  CheckContext context(this);
+  context.lexiconsReadable = lexiconsReadable;
+  ReadLockGuard guard(engineLock);
+  if (const ResultCode built = BuildCallList(context, &input, 1); built != ResultOk) return built;
+  const uint32_t options = context.options;
+  const char16_t* const text = input.text;
+  const char16_t* const textEnd = text + input.textLength;
+  const char16_t* const last = text + input.rangeStart + input.rangeLength;
+  char16_t* const word = context.word;
+
+  const char16_t* cur = text + input.rangeStart;
+  size_t g = 0;
+  uint32_t e = StatusOk;
+  for (;;) {
+    cur = SkipSeparators(cur + g, last, textEnd);
+    uint32_t flags = 0;
+    g = TakeWord(word, cur, last, textEnd, flags);
+    if (g == 0) break;
+    DiscardReplacements(output);
+
+    if ((flags & letterClasses) == 0) {
+      ClearPreviousWord();
+    } else if (command == CommandVerify && g == 1 && cur + 1 < textEnd && cur[1] == u'.') {
+      // An initial: the letter and its period are passed over unverified.
+      sentenceState.store(0, std::memory_order_relaxed);
+      ClearPreviousWord();
+      ++cur;
+    } else {
+      // Only 0 or 1 is ever held, so the shift clears it: a verified word's
+      // case is never judged by the sentence-start rule.
+      sentenceState.store(static_cast<int16_t>(sentenceState.load(std::memory_order_relaxed) >> 1),
+                          std::memory_order_relaxed);
+      bool repeated = false;
+      if ((options & OptionRepeatedWords) != 0 && RepeatsPreviousWord(word)) {
+        e = StatusRepeatedWord;
+        repeated = true;
+      }
+      const bool skipped = ((options & OptionIgnoreCapitalised) != 0 && IsUpperCase(word[0]) != 0) ||
+                           ((options & OptionIgnoreDigits) != 0 && HasDigit(word));
+      bool leave = false;
+      if (!skipped) {
+        context.caseCode =
+            static_cast<int16_t>(ComputeCaseCode(word, flags, sentenceState.load(std::memory_order_relaxed)));
+        for (;;) {
+          if (g == 1 && (options & OptionIgnoreSingleLetters) != 0) break;
+          if ((options & OptionIgnoreAllCaps) != 0 && (flags & ClassLower) == 0) break;
+          if ((options & OptionIgnoreRoman) != 0 && IsRoman(word)) break;
+          int32_t r = VerifyWithVariants(context, word, input, &output);
+          if (r == VerifyHyphenMismatch) r = StatusUnknownWord;
+          e = static_cast<uint32_t>(r);
+          PlaceReplacements(output, static_cast<uint32_t>(cur - text), static_cast<uint32_t>(g));
+          if ((flags & (TrailingUnit | TrailingHyphen)) == 0) break;
+          if (e == StatusOk) {
+            e = StatusOkWithPeriod;
+            leave = true;
+            break;
+          }
+          if (e != StatusUnknownWord) break;
+          // Strip the trailing unit, or the hyphen ("--") it was written as.
+          size_t length = WideLength(word);
+          word[--length] = 0;
+          if ((cur[g - 1] == u'-' || cur[g - 1] == 0x2011) && length > 0) word[--length] = 0;
+          --g;
+          if ((flags & TrailingUnit) != 0)
+            flags &= ~TrailingUnit;
+          else
+            flags &= ~TrailingHyphen;
+          e = StatusOk;
+        }
+      }
+      if (!leave && e == StatusOk && repeated) {
+        e = StatusRepeatedWord;
+        break;
+      }
+    }
+    if (cur >= last) break;
+    if (e != StatusOk && e != StatusOkWithPeriod) break;
+  }
+
+  output.status = e;
+  output.processedLength = static_cast<uint32_t>(cur - text) + static_cast<uint32_t>(g) - input.rangeStart;
+  if (e != StatusOk) {
+    output.errorStart = static_cast<uint32_t>(cur - text);
+    output.errorLength = static_cast<uint32_t>(g);
+  }
+  // The end mark of the replacement list.
+  if (output.entryCount > 0) output.bufferUsed += 1;
+  return ResultOk;
+}

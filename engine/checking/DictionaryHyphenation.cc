@@ -1,0 +1,34 @@
+// The hyphenator's question to the engine: the word's stored form, with its
+// permitted breaks, from the first open lexicon that knows the word.
+#include "engine/checking/CheckContext.h"
+#include "engine/InterfaceRecords.h"
+#include "engine/lexicon/Lexicon.h"
+#include "engine/ReaderWriterLock.h"
+#include "engine/SpellEngine.h"
+#include "engine/text/WideString.h"
+
+ResultCode SpellEngine::HyphenateWord(const char16_t* word, uint32_t length, char16_t* buffer, uint32_t capacity) {
+  if (word == nullptr || buffer == nullptr) return ResultBadArgument;
+  CheckContext context(this);
+  // No handle array and one handle: every open lexicon.
+  const CheckInput input{word, nullptr, length, 1, 0, 0, length};
+  SuggestionEntry entry{};
+  CheckOutput output{buffer, &entry, 0, 0, 0, 0, 0, 0, 1, 0, capacity};
+  ReadLockGuard guard(engineLock);
+  if (const ResultCode analysed = AnalyseWord(context, context.word, input, output); analysed != ResultOk)
+    return analysed;
+  return LookupFormInLexicons(context, context.word, output);
+}
+
+ResultCode SpellEngine::LookupFormInLexicons(CheckContext& context, const char16_t* word, CheckOutput& output) {
+  for (int32_t i = 0; i < context.callListCount; ++i) {
+    context.candidate[0] = 0;
+    if (context.callList[i]->LookupStoredForm(word, context, context.candidate) == 0) continue;
+    // A form that does not fit is no answer: the caller then hyphenates by
+    // its patterns.
+    if (static_cast<uint64_t>(WideLength(context.candidate)) + 1 >= output.bufferCapacity) return 1;
+    context.AppendSuggestion(context.candidate, -1, &output);
+    return ResultOk;
+  }
+  return 1;
+}

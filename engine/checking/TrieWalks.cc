@@ -1,0 +1,230 @@
+// The match walk behind verification and the tolerant walk behind the
+// stored-form lookup. Both are driven by the word's units: a step either
+// consumes a unit of the word or descends through a stored '-', so the
+// recursion is never deeper than the word plus the trie's depth.
+#include "engine/text/CharClassTable.h"
+#include "engine/lexicon/WordTrie.h"
+#include "engine/checking/CompoundAnalysis.h"
+#include "engine/checking/TrieSearch.h"
+
+namespace {
+
+// A plain result ends the walk; a marked one is kept while a plain one is sought.
+bool Take(uint32_t r, uint32_t& best) {
+  if (IsPlainMatch(r)) return true;
+  if (r != 0) best = r;
+  return false;
+}
+
+}  // namespace
+
+uint32_t TrieSearch::MatchWord(const char16_t* word) {
+  if (trie->IsEmpty()) return 0;
+  wordStart = word;
+  uint32_t first;
+  if (word[0] >= u'a' && word[0] <= u'z') {
+    first = trie->FirstLetter(word[0]);
+  } else if (trie->HasRootIndex(word[0])) {
+    first = trie->RootChild(word[0]);
+  } else {
+    return MatchChildren(root, word);
+  }
+  return first == noNode ? 0 : MatchDown(first, word + 1);
+}
+
+// Most of a word is walked where nothing branches: the unit is a letter,
+// and the node's children hold no stored hyphen (nor anything else below
+// the hyphen) but perhaps a word end. There MatchChildren would take the
+// child for the unit, and only then (unless the child's answer is plain)
+// try the word end. That descent is a loop here, which keeps the nodes
+// with a word end and tries their ends on the way back up, deepest first,
+// as the recursion would; the first node that does branch is left to
+// MatchChildren.
+uint32_t TrieSearch::MatchDown(uint32_t node, const char16_t* rest) {
+  struct WordEnd {
+    uint32_t node;
+    uint32_t offset;  // of rest
+  };
+  WordEnd ends[maxTrieDepth];
+  uint32_t endCount = 0;
+  uint32_t answer = 0;
+  for (;;) {
+    const char16_t c = rest[0];
+    uint32_t child = Node(node).firstChild;
+    if (c <= u'-' || child == noNode) {
+      answer = MatchChildren(node, rest);
+      break;
+    }
+    const TrieNode* n = &Node(child);
+    if (n->code == 0) {
+      ends[endCount++] = {node, static_cast<uint32_t>(rest - wordStart)};
+      child = n->nextSibling;
+      if (child == noNode) break;
+      n = &Node(child);
+    }
+    if (n->code <= u'-') {
+      // The word end, if any, is still MatchChildren's to try.
+      if (endCount > 0 && ends[endCount - 1].node == node) --endCount;
+      answer = MatchChildren(node, rest);
+      break;
+    }
+    for (;;) {
+      for (; n->code < c && n->nextSibling == child + 1; ++n) ++child;
+      if (n->code >= c) break;
+      child = n->nextSibling;
+      if (child == noNode) break;
+      n = &Node(child);
+    }
+    if (child == noNode || n->code != c) break;
+    node = child;
+    ++rest;
+  }
+  while (endCount > 0) {
+    if (IsPlainMatch(answer)) return answer;
+    const WordEnd& end = ends[--endCount];
+    const TrieNode& here = Node(end.node);
+    const uint32_t r = OnCompoundVerifyPart(*this, *flagTable, Node(here.firstChild), wordStart + end.offset);
+    if (r != 0) answer = r;
+  }
+  return answer;
+}
+
+uint32_t TrieSearch::MatchChildren(uint32_t node, const char16_t* rest) {
+  if (!branched) return MatchBelow(node, rest);
+  // A plain answer ends the walk, so only the others are ever asked again.
+  const uint64_t key = StateKey(node, rest);
+  uint32_t answer;
+  if (memo.Find(key, answer)) return answer;
+  answer = MatchBelow(node, rest);
+  if (!IsPlainMatch(answer)) memo.Keep(key, answer);
+  return answer;
+}
+
+uint32_t TrieSearch::MatchBelow(uint32_t node, const char16_t* rest) {
+  uint32_t best = 0;
+  const TrieNode& here = Node(node);
+  if (rest[0] != 0) {
+    const char16_t c = rest[0];
+    // The children in code order. Up to the hyphen come a word's end and a
+    // few marks; a stored hyphen below the unit is one that the word does
+    // not have here.
+    uint32_t child = here.firstChild;
+    for (; child != noNode; child = Node(child).nextSibling) {
+      const auto code = static_cast<char16_t>(Node(child).code);
+      if (code > u'-' || code >= c) break;
+      if (code != u'-') continue;
+      branched = true;
+      uint32_t r = MatchChildren(child, rest);
+      if (r != 0 && here.code == u'-') r |= MatchMarkStoredHyphen;
+      if (Take(r, best)) return r;
+    }
+    // Then the letters below the unit, passed over. Neighbouring siblings
+    // (the lists are laid out so) are passed without waiting for each link:
+    // the next address is known.
+    while (child != noNode) {
+      for (const TrieNode* n = &Node(child); n->code < c && n->nextSibling == child + 1; ++n) ++child;
+      const TrieNode& sibling = Node(child);
+      if (sibling.code < c) {
+        child = sibling.nextSibling;
+        continue;
+      }
+      if (sibling.code == c) {
+        // With no word ending here, no hyphen of the word to pass over and
+        // nothing found yet, the child's answer is this node's: the call
+        // can take this one's place.
+        if (best == 0 && !EndsWord(here) && rest[0] != u'-') return MatchChildren(child, rest + 1);
+        if (c == u'-') branched = true;
+        const uint32_t r = MatchChildren(child, rest + 1);
+        if (Take(r, best)) return r;
+      }
+      break;
+    }
+  }
+  if (EndsWord(here)) {
+    const uint32_t r = OnCompoundVerifyPart(*this, *flagTable, Node(here.firstChild), rest);
+    if (Take(r, best)) return r;
+  }
+  if (rest[0] == u'-' && rest[1] != u'-') {
+    // A hyphenation point of the word that the stored form lacks.
+    branched = true;
+    uint32_t r = MatchChildren(node, rest + 1);
+    if (IsPlainMatch(r)) return r | MatchMarkWordHyphen;
+    if (r != 0) best = r;
+  }
+  return best;
+}
+
+uint32_t TrieSearch::LookupForm(const char16_t* word, char16_t* start) {
+  if (trie->IsEmpty()) return 0;
+  wordStart = word;
+  output = outputStart = start;
+  return LookupFormBelow(root, word);
+}
+
+// A found form ends the walk, so only failures are ever asked again; a
+// failed path leaves nothing behind that a later one reads.
+uint32_t TrieSearch::LookupFormBelow(uint32_t node, const char16_t* rest) {
+  if (!branched) return LookupBelow(node, rest);
+  const uint64_t key = StateKey(node, rest);
+  uint32_t answer;
+  if (memo.Find(key, answer)) return answer;
+  answer = LookupBelow(node, rest);
+  if (answer == 0) memo.Keep(key, answer);
+  return answer;
+}
+
+uint32_t TrieSearch::FindChild(uint32_t node, char16_t code) const {
+  for (uint32_t child = Node(node).firstChild; child != noNode; child = Node(child).nextSibling) {
+    const uint32_t own = Node(child).code;
+    if (own == code) return child;
+    if (own > code) break;
+  }
+  return noNode;
+}
+
+// Spells the child's code and walks on below it.
+uint32_t TrieSearch::LookupThrough(uint32_t child, const char16_t* rest) {
+  if (!HasRoom()) return 0;
+  *output++ = static_cast<char16_t>(Node(child).code);
+  const uint32_t r = LookupFormBelow(child, rest);
+  --output;
+  return r;
+}
+
+// The letter paths come first, then a word ending here, and a path through
+// a stored hyphen only when neither is found: so the letter-by-letter form
+// wins without a copy of the hyphen path's form, and the analyses that a
+// hyphen path joined never reach the letter paths.
+uint32_t TrieSearch::LookupBelow(uint32_t node, const char16_t* rest) {
+  const TrieNode& here = Node(node);
+  for (;;) {
+    char16_t upper = 0;
+    if (rest[0] != 0) {
+      upper = ToUpperCase(rest[0]);
+      const char16_t lower = ToLowerCase(rest[0]);
+      // Each case by its own code: an upper case may sort after its lower
+      // case (U+0178 after U+00FF).
+      if (const uint32_t child = FindChild(node, upper); child != noNode) {
+        if (const uint32_t r = LookupThrough(child, rest + 1); r != 0) return r;
+      }
+      if (lower != upper) {
+        if (const uint32_t child = FindChild(node, lower); child != noNode) {
+          if (const uint32_t r = LookupThrough(child, rest + 1); r != 0) return r;
+        }
+      }
+    }
+    if (here.firstChild != noNode && Node(here.firstChild).IsTerminal()) {
+      if (const uint32_t r = OnCompoundLookupPart(*this, *flagTable, Node(here.firstChild), rest); r != 0) return r;
+    }
+    if (rest[0] != 0 && u'-' < upper) {
+      if (const uint32_t child = FindChild(node, u'-'); child != noNode) {
+        branched = true;
+        if (const uint32_t r = LookupThrough(child, rest); r != 0) return r;
+      }
+    }
+    if (rest[0] != u'-') return 0;
+    // A hyphen of the word that the stored form does not have here.
+    branched = true;
+    ++rest;
+  }
+}

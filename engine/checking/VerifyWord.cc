@@ -1,0 +1,145 @@
+// One word over the call list: as written, then in its case variants, and
+// for a word in capitals against the stored forms of the main lexicons.
+#include "engine/text/CharClassTable.h"
+#include "engine/checking/CheckCommands.h"
+#include "engine/checking/CheckContext.h"
+#include "engine/InterfaceRecords.h"
+#include "engine/lexicon/Lexicon.h"
+#include "engine/SpellEngine.h"
+#include "engine/checking/TrieSearch.h"
+#include "engine/userlists/UserList.h"
+#include "engine/checking/VerifyResults.h"
+
+namespace {
+
+constexpr uint32_t replacementUnits = 200;
+
+// The variant results that end the search at once, or -1 to go on.
+int32_t Decisive(int32_t r, bool& mismatch) {
+  if (r == VerifyCompoundAbort || r == VerifyExcluded) return 1;
+  if (r >= VerifyAccepted && r <= VerifyReplaceOffer) return r;
+  if (r == VerifyHyphenMismatch) mismatch = true;
+  return -1;
+}
+
+}  // namespace
+
+int32_t SpellEngine::VerifyInLexicon(CheckContext& context, const char16_t* word, Lexicon& lexicon,
+                                     CheckOutput* output) {
+  context.compoundAbort = 0;
+  const uint32_t v = lexicon.Verify(word, context);
+  if (context.compoundAbort != 0) return VerifyCompoundAbort;
+  if (v == 0) return VerifyNotFound;
+  if ((v & MatchMarks) != 0) return VerifyHyphenMismatch;
+  int32_t result;
+  switch (lexicon.GetKind()) {
+    case ListKindWords:
+      return VerifyAccepted;
+    case ListKindExclusion:
+      return VerifyExcluded;
+    case ListKindReplaceFinal:
+      result = VerifyReplaceFinal;
+      break;
+    default:
+      result = VerifyReplaceOffer;
+      break;
+  }
+  ClearPreviousWord();
+  if (output != nullptr) {
+    char16_t replacement[replacementUnits] = {};
+    // The end mark of the list is counted once, when the verify run ends.
+    // The buffer stays empty when the entry has no replacement to give.
+    lexicon.GetReplacement(replacement, replacementUnits, nullptr, context.matchedEntry);
+    if (replacement[0] != 0) context.AppendSuggestion(replacement, -1, output);
+  }
+  return result;
+}
+
+int32_t SpellEngine::VerifyInLexicons(CheckContext& context, const char16_t* word, CheckOutput* output) {
+  int32_t result = VerifyNotFound;
+  for (int32_t i = 0; i < context.callListCount; ++i) {
+    const int32_t r = VerifyInLexicon(context, word, *context.callList[i], output);
+    if (r == VerifyNotFound) continue;
+    if (r == VerifyCompoundAbort || r == VerifyReplaceOffer || r == VerifyHyphenMismatch) {
+      result = r;
+      continue;
+    }
+    return r;
+  }
+  return result;
+}
+
+int32_t SpellEngine::VerifyVariant(CheckContext& context, const char16_t* word, CheckOutput* output) {
+  const char16_t* const whole = context.wholeWord;
+  context.wholeWord = word;
+  const int32_t r = VerifyInLexicons(context, word, output);
+  context.wholeWord = whole;
+  return r;
+}
+
+int32_t SpellEngine::MatchStoredForms(CheckContext& context, const char16_t* word, bool& mismatch) {
+  for (int32_t i = 0; i < context.callListCount; ++i) {
+    Lexicon& lexicon = *context.callList[i];
+    context.candidate[0] = 0;
+    if (lexicon.LookupStoredForm(word, context, context.candidate) == 0) continue;
+    const char16_t* stored = context.candidate;
+    const char16_t* w = word;
+    bool matched = false;
+    for (;;) {
+      if (*w == 0) {
+        matched = *stored == 0;
+        break;
+      }
+      if (*stored != 0 && (*w == *stored || *w == ToUpperCase(*stored))) {
+        ++w;
+        ++stored;
+      } else if (*w == u'-') {
+        return VerifyHyphenMismatch;
+      } else if (*stored == u'-' && stored > context.candidate && stored[-1] == u'-') {
+        mismatch = true;
+        break;
+      } else if (*stored == u'-') {
+        ++stored;
+      } else {
+        break;
+      }
+    }
+    if (!matched) continue;
+    // Capitals hide the case of the stored form, never whether that form is
+    // a word: it must verify itself (not excluded, able to end a word).
+    const int32_t r = ReverifyWhole(context, context.candidate);
+    if (r == VerifyExcluded || r == VerifyCompoundAbort) return 1;
+    if (r >= VerifyAccepted && r <= VerifyReplaceOffer) return VerifyAccepted;
+  }
+  return -1;
+}
+
+int32_t SpellEngine::VerifyWithVariants(CheckContext& context, const char16_t* word, const CheckInput& input,
+                                        CheckOutput* output) {
+  if ((input.state & StateNoVerify) != 0) return VerifyAccepted;
+  context.admitMarked = 1;
+  bool mismatch = false;
+  if (const int32_t r = Decisive(VerifyVariant(context, word, output), mismatch); r >= 0) return r;
+  context.admitMarked = 0;
+  const int16_t caseCode = context.caseCode;
+  if (caseCode == 0) return mismatch ? VerifyHyphenMismatch : 1;
+
+  char16_t copy[wordBufferUnits];
+  size_t length = 0;
+  for (; length + 1 < wordBufferUnits && word[length] != 0; ++length) copy[length] = word[length];
+  copy[length] = 0;
+  if (caseCode == 255) {
+    for (size_t i = 1; i < length; ++i) copy[i] = ToLowerCase(copy[i]);
+    if (const int32_t r = Decisive(VerifyVariant(context, copy, output), mismatch); r >= 0) return r;
+  }
+  if ((caseCode & 1) != 0) {
+    copy[0] = ToLowerCase(word[0]);
+    if (const int32_t r = Decisive(VerifyVariant(context, copy, output), mismatch); r >= 0) return r;
+  }
+  if (caseCode == 255) {
+    const int32_t r = MatchStoredForms(context, word, mismatch);
+    if (r == VerifyHyphenMismatch) return r;
+    if (r >= 0) return r;
+  }
+  return mismatch ? VerifyHyphenMismatch : 1;
+}

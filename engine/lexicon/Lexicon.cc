@@ -1,0 +1,5 @@
+#include "engine/lexicon/Lexicon.h"
+
+#include <cstdlib>
+
+Lexicon::~Lexicon() { std::free(path); }

@@ -1,0 +1,60 @@
+// The read-only main lexicon of a language: loaded once from a main lexicon
+// file into its word trie (with the flag table of the Lexicon part) and its
+// suggestion rule graph, then only read. It keeps no open file.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/text/FileStream.h"
+#include "engine/lexicon/Lexicon.h"
+#include "engine/lexicon/RuleGraph.h"
+#include "engine/lexicon/WordTrie.h"
+
+class MainLexicon : public Lexicon {
+ public:
+  MainLexicon();
+  ~MainLexicon() override;
+
+  // Reads the whole file and closes it again, whatever the outcome;
+  // createIfMissing is not used. Called once, right after construction.
+  ResultCode Load(const char16_t* path, uint32_t createIfMissing) override;
+  uint32_t Verify(const char16_t* word, CheckContext& context) override;
+  // Output has room for storedFormUnits units.
+  uint32_t LookupStoredForm(const char16_t* word, CheckContext& context, char16_t* output) override;
+  uint32_t Suggest(const char16_t* word, CheckContext& context, char16_t* candidate, int32_t startCost) override;
+  uint32_t FindAnagrams(const char16_t* word, CheckContext& context, char16_t* candidate) override;
+
+  uint32_t GetKind() const override { return 1; }
+  uint32_t IsMainLexicon() const override { return 1; }
+  uint32_t IsFileBacked() const override { return 0; }
+  uint32_t GetLanguage() const override { return language; }
+  bool IsReadOnly() const override { return true; }
+
+  const WordTrie& Trie() const { return wordTrie; }
+  const RuleGraph& Rules() const { return ruleGraph; }
+  const FlagTable& Flags() const { return flagTable; }
+  // Whether the file of the last load is still open: never, once Load returned.
+  bool HoldsFile() const { return stream != nullptr; }
+
+ private:
+  // The section counts of one load: each required section exactly once.
+  struct SectionCounts {
+    int wordTrie = 0;
+    int ruleGraph = 0;
+    int costs = 0;
+    int limits = 0;
+  };
+
+  ResultCode ReadFile(uint64_t fileSize);
+  ResultCode CheckHeader();
+  ResultCode DispatchSection(const char* tag, uint32_t size, SectionCounts& counts);
+  ResultCode LoadWordTrieSection(int& count);
+  ResultCode LoadRuleGraphSection(int& count);
+  static ResultCode CheckCombinationSection(FileStream& stream, uint32_t size);
+
+  std::unique_ptr<FileStream> stream;  // only while Load runs
+  uint32_t language = 0;
+  WordTrie wordTrie;
+  RuleGraph ruleGraph;
+};

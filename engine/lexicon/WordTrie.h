@@ -1,0 +1,88 @@
+// The words of a lexicon as a tree of UTF-16 units, children in ascending
+// order, a terminal node (code 0) below the last unit of every word; shared
+// tails make it a graph that is read as a tree. Loaded from a "WRDT"
+// section, or used as a word store that holds one word at a time.
+//
+// A loaded trie is acyclic, every link stays inside the node array, sibling
+// codes rise strictly, and no path from the root is longer than
+// maxTrieDepth nodes, so walks may recurse along a path. Its root is node 0,
+// and the nodes of every sibling list lie next to one another as far as the
+// list is its own (a shared tail lies with the list that owns it).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/text/FileStream.h"
+#include "engine/lexicon/FlagTable.h"
+#include "engine/ResultCodes.h"
+#include "engine/lexicon/TrieNode.h"
+#include "engine/lexicon/TrieNodePool.h"
+
+// Nodes on the longest path a loaded trie may hold, root and terminal
+// included; real words are far shorter.
+constexpr uint32_t maxTrieDepth = 256;
+
+class WordTrie {
+ public:
+  explicit WordTrie(FlagTable& flagTable);
+  WordTrie(FlagTable& flagTable, uint32_t capacity);
+  ~WordTrie();
+  WordTrie(const WordTrie&) = delete;
+  WordTrie& operator=(const WordTrie&) = delete;
+
+  // A pool of n nodes whose node 0 is the root; false (and no pool, no
+  // root) for n of 0 or when memory runs out.
+  bool Reserve(uint32_t n);
+  void FreeNodes();
+  // Reads a "WRDT" section from the stream's position: its version, the
+  // flag table, the node count and the node stream, and leaves the stream
+  // just behind the node stream. Whatever the trie held before is gone; on
+  // a failure it is empty.
+  ResultCode Load(FileStream& stream);
+
+  // Word-store form: one chain from the root ('+') down to a terminal of
+  // value 0 in the pool's last node.
+  void ResetChain();
+  // Makes the trie hold exactly that word, growing the pool when needed:
+  // length + 1, or 0 when memory runs out.
+  uint32_t StoreWord(const char16_t* word, uint32_t length);
+
+  // No root, or a terminal root: every walk finds nothing.
+  bool IsEmpty() const;
+  uint32_t Root() const { return root; }
+  const TrieNode& Node(uint32_t index) const { return pool[index]; }
+  // The root's child for 'a' to 'z', else noNode.
+  uint32_t FirstLetter(char16_t letter) const;
+  // Whether a walk of a word that begins with code (above '-') may start
+  // at the root's child for it, found by RootChild: true when the root has
+  // neither a stored hyphen nor a word end among its children, which are
+  // all that a walk from the root would meet before that child.
+  bool HasRootIndex(char16_t code) const { return rootIndex != nullptr && code > u'-' && code < rootIndexSize; }
+  uint32_t RootChild(char16_t code) const { return rootIndex[code]; }
+  uint32_t Capacity() const { return pool.Capacity(); }
+  uint32_t NodesInUse() const { return pool.NextFree(); }
+  const FlagTable& Flags() const { return *flagTable; }
+
+ private:
+  struct LoadState;
+
+  uint32_t ReadNodes();
+  uint8_t NextByte();
+  uint16_t NextCode();
+  uint32_t NextBigEndian(int bytes);
+  void ClearIndex();
+  void FillIndex();
+  void LayOutLists();
+
+  // The root's children of the letters of the languages and beyond.
+  static constexpr char16_t rootIndexSize = 0x180;
+
+  TrieNodePool pool;
+  uint32_t firstLetterIndex[26];
+  std::unique_ptr<uint32_t[]> rootIndex;
+  uint32_t root = noNode;
+  FlagTable* flagTable;
+  // Only while Load runs.
+  LoadState* loading = nullptr;
+};

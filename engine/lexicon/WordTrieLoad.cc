@@ -1,0 +1,199 @@
+// Reading a "WRDT" section. The node stream is a pre-order listing of
+// sibling lists, read through a read-ahead buffer with an explicit stack of
+// open lists, so a hostile file can neither run the loader's own stack dry
+// nor make it build a cycle, a path longer than maxTrieDepth or a link
+// outside the pool: every such file fails the load.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <new>
+
+#include "engine/lexicon/LexiconFormat.h"
+#include "engine/text/StreamExtent.h"
+#include "engine/lexicon/WordTrie.h"
+
+namespace {
+
+constexpr size_t readAheadSize = 32768;
+// Every node is an item of two bytes at least.
+constexpr uint64_t minimumNodeBytes = 2;
+// The height label of a node whose sibling list is still being read.
+constexpr uint16_t openList = 0xFFFF;
+
+ResultCode StreamFailure(const FileStream& stream) {
+  return stream.Broken() ? ResultLexiconReadError : ResultBadLexiconFile;
+}
+
+}  // namespace
+
+struct WordTrie::LoadState {
+  // A sibling list being read, and the node whose child list it is.
+  struct OpenList {
+    uint32_t parent = noNode;
+    uint32_t firstOwn = noNode;  // the nodes read into it, not a linked tail
+    uint32_t lastOwn = noNode;
+    uint32_t lastCode = 0;
+    uint32_t height = 0;  // longest path down from its nodes so far
+  };
+
+  FileStream* stream = nullptr;
+  size_t cursor = 0;
+  size_t end = 0;
+  bool drained = false;    // a short block: the file ends behind the buffer
+  bool exhausted = false;  // a byte was asked for that the file does not hold
+  ResultCode failure = ResultOk;
+  // Per node, an upper bound of the longest path down from any node of its
+  // list; openList until the list is closed, and only closed lists may be
+  // linked to, which keeps the trie acyclic.
+  std::unique_ptr<uint16_t[]> listHeight;
+  uint32_t depth = 0;
+  OpenList lists[maxTrieDepth];
+  uint8_t buffer[readAheadSize];
+};
+
+uint8_t WordTrie::NextByte() {
+  LoadState& s = *loading;
+  if (s.cursor == s.end) {
+    s.cursor = 0;
+    s.end = 0;
+    if (!s.drained) {
+      s.end = s.stream->ReadBlock(s.buffer, readAheadSize);
+      if (s.end < readAheadSize) {
+        s.drained = true;
+        // The last block of a file is normally short; a broken stream stays
+        // failed.
+        if (!s.stream->Broken()) s.stream->ClearState();
+      }
+    }
+    if (s.end == 0) {
+      s.exhausted = true;
+      return 0;
+    }
+  }
+  return s.buffer[s.cursor++];
+}
+
+uint16_t WordTrie::NextCode() {
+  const uint8_t b1 = NextByte();
+  return lexiconFormat::UnmaskCode(b1, NextByte());
+}
+
+uint32_t WordTrie::NextBigEndian(int bytes) {
+  uint32_t value = 0;
+  for (int i = 0; i < bytes; ++i) value = value << 8 | NextByte();
+  return value;
+}
+
+uint32_t WordTrie::ReadNodes() {
+  LoadState& s = *loading;
+  auto fail = [&s] {
+    s.failure = StreamFailure(*s.stream);
+    return noNode;
+  };
+  s.depth = 1;
+  s.lists[0] = LoadState::OpenList{};
+  for (;;) {
+    LoadState::OpenList& list = s.lists[s.depth - 1];
+    const uint16_t code = NextCode();
+    if (s.exhausted) return fail();
+
+    if (code == lexiconFormat::NodeListEnd || code == lexiconFormat::NodeLink) {
+      uint32_t tail = noNode;
+      uint32_t height = list.height;
+      if (code == lexiconFormat::NodeLink) {
+        tail = NextBigEndian(3);
+        if (s.exhausted) return fail();
+        if (!pool.Contains(tail) || s.listHeight[tail] == openList) return fail();
+        if (list.lastOwn != noNode) {
+          if (pool[tail].code <= list.lastCode) return fail();
+          pool[list.lastOwn].nextSibling = tail;
+        }
+        height = std::max<uint32_t>(height, s.listHeight[tail]);
+      }
+      if (s.depth - 1 + height > maxTrieDepth) return fail();
+      for (uint32_t node = list.firstOwn; node != noNode;
+           node = node == list.lastOwn ? noNode : static_cast<uint32_t>(pool[node].nextSibling))
+        s.listHeight[node] = static_cast<uint16_t>(height);
+
+      const uint32_t first = list.firstOwn != noNode ? list.firstOwn : tail;
+      const uint32_t parent = list.parent;
+      if (--s.depth == 0) return first;
+      pool[parent].firstChild = first;
+      LoadState::OpenList& up = s.lists[s.depth - 1];
+      up.height = std::max(up.height, height + 1);
+      continue;
+    }
+
+    // Strictly rising codes: walks stop at the first code above the one
+    // they seek, and a terminal comes first.
+    if (list.lastOwn != noNode && code <= list.lastCode) return fail();
+    // A stream that makes more nodes than it announced is damaged.
+    const uint32_t node = pool.Take();
+    if (node == noNode) return fail();
+    s.listHeight[node] = openList;
+    TrieNode& item = pool[node];
+    item.code = code;
+    item.firstChild = noNode;
+    item.nextSibling = noNode;
+    if (list.lastOwn == noNode) {
+      list.firstOwn = node;
+    } else {
+      pool[list.lastOwn].nextSibling = node;
+    }
+    list.lastOwn = node;
+    list.lastCode = code;
+    if (code == 0) {
+      item.firstChild = NextBigEndian(2);
+      if (s.exhausted) return fail();
+      list.height = std::max<uint32_t>(list.height, 1);
+    } else {
+      if (s.depth == maxTrieDepth) return fail();
+      s.lists[s.depth++] = LoadState::OpenList{node};
+    }
+  }
+}
+
+ResultCode WordTrie::Load(FileStream& stream) {
+  FreeNodes();
+  const int version = stream.ReadByte();
+  if (version != lexiconFormat::wordTrieVersion) return version < 0 ? StreamFailure(stream) : ResultBadLexiconFile;
+  if (const ResultCode flags = flagTable->Load(stream); flags != ResultOk) return flags;
+
+  std::unique_ptr<LoadState> state(new (std::nothrow) LoadState);
+  if (!state) return ResultOutOfMemory;
+  state->stream = &stream;
+  loading = state.get();
+  struct Done {
+    WordTrie& trie;
+    ~Done() { trie.loading = nullptr; }
+  } done{*this};
+
+  const uint32_t count = NextBigEndian(3);
+  if (state->exhausted) return StreamFailure(stream);
+  if (count == 0) return ResultOutOfMemory;  // refused as no pool, as the format has it
+  // A count that the rest of the file cannot describe is refused before the
+  // pool for it is allocated.
+  const uint64_t needed = minimumNodeBytes * count;
+  const uint64_t buffered = state->end - state->cursor;
+  if (needed > buffered && (state->drained || !StreamHasBytes(stream, needed - buffered)))
+    return StreamFailure(stream);
+
+  state->listHeight.reset(new (std::nothrow) uint16_t[count]);
+  if (!state->listHeight || !Reserve(count)) return ResultOutOfMemory;
+  pool.SetNextFree(0);
+  root = ReadNodes();
+  if (state->failure != ResultOk) {
+    FreeNodes();
+    return state->failure;
+  }
+  // The stream goes on just behind the node stream.
+  if (!stream.Move(-static_cast<int64_t>(state->end - state->cursor))) {
+    FreeNodes();
+    return ResultLexiconReadError;
+  }
+  state->listHeight.reset();
+  LayOutLists();
+  FillIndex();
+  return ResultOk;
+}

@@ -1,0 +1,187 @@
+// The separator skip and the two word copies. Every position is a pointer
+// into the host's text; a unit is only read below textEnd, so a look-ahead
+// just past the range sees the text while one past the text sees nothing.
+#include <atomic>
+
+#include "engine/text/CharClassTable.h"
+#include "engine/SpellEngine.h"
+#include "engine/text/WideString.h"
+
+namespace {
+
+constexpr uint32_t letterOrDigitClasses = ClassUpper | ClassLower | ClassCaseless | ClassDigit;
+
+// Several checks of one session skip separators at once.
+static_assert(std::atomic_ref<char16_t>::is_always_lock_free);
+static_assert(std::atomic_ref<char16_t>::required_alignment <= alignof(char16_t));
+
+// The unit `offset` places after p, or 0 when that lies at or past the end of
+// the text; 0 is no letter, digit, hyphen or period. Counted rather than
+// formed as a pointer, which could lie beyond the text's array.
+inline char16_t UnitAfter(const char16_t* p, size_t offset, const char16_t* textEnd) {
+  return static_cast<size_t>(textEnd - p) > offset ? p[offset] : 0;
+}
+
+inline bool IsRunMark(char16_t c) { return c == u'.' || c == u':'; }
+
+inline bool IsApostrophe(char16_t c) { return c == u'\'' || c == 0x2019; }
+
+// The end of what a word copy starting at src may read: the range, within
+// the text, and no more than maxWordUnits units.
+inline const char16_t* WordLimit(const char16_t* src, const char16_t* last, const char16_t* textEnd) {
+  if (last > textEnd) last = textEnd;
+  if (last > src && static_cast<size_t>(last - src) > maxWordUnits) last = src + maxWordUnits;
+  return last;
+}
+
+inline bool EndsWithHyphen(const char16_t* dst, const char16_t* out) { return out > dst && out[-1] == u'-'; }
+
+}  // namespace
+
+const char16_t* SpellEngine::SkipSeparators(const char16_t* first, const char16_t* last, const char16_t* textEnd) {
+  const char16_t* const end = last < textEnd ? last : textEnd;
+  const char16_t* p = first;
+  for (; p < end && !IsLetterOrDigit(*p); ++p) {
+    const char16_t c = *p;
+    // Concurrent checks of the session may be reading previousWord; a single
+    // 16-bit store empties it without tearing. No order between the checks
+    // is promised, so relaxed stores do.
+    if (c != 0 && !IsSpaceChar(c)) std::atomic_ref<char16_t>(previousWord[0]).store(0, std::memory_order_relaxed);
+    if (c == u'.' || c == u'!' || c == u'?') sentenceState.store(1, std::memory_order_relaxed);
+  }
+  if (p >= end) return last;
+  // An elided word such as 's-x keeps its apostrophe.
+  if (p > first && IsApostrophe(p[-1]) && UnitAfter(p, 1, textEnd) == u'-') return p - 1;
+  return p;
+}
+
+size_t SpellEngine::TakeWord(char16_t* dst, const char16_t* src, const char16_t* last, const char16_t* textEnd,
+                             uint32_t& flagsOut) {
+  uint32_t flags = 0;
+  last = WordLimit(src, last, textEnd);
+  char16_t* out = dst;
+  const char16_t* p = src;
+  // The letters and digits of a word, the most of it, in one tight loop.
+  for (uint32_t cls; p < last && ((cls = CharClassOf(*p)) & letterOrDigitClasses) != 0; ++p) {
+    *out++ = *p;
+    flags |= cls;
+  }
+  while (p < last) {
+    const char16_t c = *p;
+    if (c == 0) break;
+    const uint32_t cls = CharClassOf(c);
+    if (IsLetterOrDigit(c)) {
+      *out++ = c;
+    } else if (c == u'-' || c == 0x2011) {
+      *out++ = u'-';
+      *out++ = u'-';
+    } else if (c == 0x00AD || c == 0x001F) {
+      *out++ = u'-';
+    } else if (IsLetterOrDigit(UnitAfter(p, 1, textEnd))) {
+      // Inside a word only an apostrophe, a period or a colon binds.
+      if (c == 0x2019) {
+        *out++ = u'\'';
+      } else if (c == u'\'' || IsRunMark(c)) {
+        *out++ = c;
+      } else {
+        break;
+      }
+    } else if (IsSpaceChar(c)) {
+      break;
+    } else if (IsRunMark(c) && last - p > 2 && IsRunMark(p[1]) && IsLetterOrDigit(p[2])) {
+      // Two or three periods or colons bind when a letter or digit inside
+      // the range follows (a..b, i...e).
+      for (int i = 0; i < 3; ++i) {
+        flags |= CharClassOf(p[i]);
+        *out++ = p[i];
+      }
+      p += 3;
+      continue;
+    } else if (IsRunMark(c) && last - p > 3 && IsRunMark(p[1]) && IsRunMark(p[2]) && IsLetterOrDigit(p[3])) {
+      for (int i = 0; i < 4; ++i) {
+        flags |= CharClassOf(p[i]);
+        *out++ = p[i];
+      }
+      p += 4;
+      continue;
+    } else {
+      // The trailing unit: kept, so that a lexicon may accept the word with it.
+      if ((flags & letterOrDigitClasses) != 0 && EndsWithHyphen(dst, out)) flags |= TrailingHyphen;
+      *out++ = c;
+      flags |= cls | TrailingUnit;
+      ++p;
+      break;
+    }
+    flags |= cls;
+    ++p;
+  }
+  *out = 0;
+  if ((flags & letterOrDigitClasses) != 0 && EndsWithHyphen(dst, out)) flags |= TrailingHyphen;
+  flagsOut = flags;
+  return static_cast<size_t>(p - src);
+}
+
+namespace {
+
+// The suggestion copy's form of a unit between letters. U+001F stays as it
+// is: a suggestion's word keeps it.
+inline char16_t* AppendSeparator(char16_t* out, char16_t c) {
+  switch (c) {
+    case u'-':
+    case 0x2011:
+      *out++ = u'-';
+      *out++ = u'-';
+      break;
+    case 0x00AD:
+      *out++ = u'-';
+      break;
+    case 0x2019:
+      *out++ = u'\'';
+      break;
+    default:
+      *out++ = c;
+      break;
+  }
+  return out;
+}
+
+}  // namespace
+
+size_t SpellEngine::TakeSuggestWord(char16_t* dst, const char16_t* src, const char16_t* last,
+                                    const char16_t* textEnd, uint32_t& flags, const char16_t*& start) {
+  flags = 0;
+  start = src;
+  last = WordLimit(src, last, textEnd);
+  char16_t* out = dst;
+  const char16_t* p = src;
+  while (p < last && *p != 0) {
+    if (IsLetterOrDigit(*p)) {
+      flags |= CharClassOf(*p);
+      *out++ = *p++;
+      continue;
+    }
+    // A run of separators: the word keeps it when a letter or digit follows
+    // inside the range, else only the run's first unit as its trailing unit.
+    flags |= CharClassOf(*p);
+    out = AppendSeparator(out, *p);
+    char16_t* const cut = out;
+    const size_t count = static_cast<size_t>(p + 1 - src);
+    uint32_t runClasses = 0;
+    for (++p; p < last && *p != 0 && !IsLetterOrDigit(*p); ++p) {
+      runClasses |= CharClassOf(*p);
+      out = AppendSeparator(out, *p);
+    }
+    if (p == last || *p == 0) {
+      flags |= TrailingUnit;
+      *cut = 0;
+      return count;
+    }
+    flags |= runClasses;
+  }
+  *out = 0;
+  return static_cast<size_t>(p - src);
+}
+
+void SpellEngine::SetPreviousWordForTest(const char16_t* word) {
+  WideCopyTerminated(previousWord, word, previousWordCapacity);
+}

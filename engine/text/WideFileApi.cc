@@ -1,0 +1,3 @@
+#include "engine/text/WideFileApi.h"
+
+std::atomic<bool> wideFileApi{true};

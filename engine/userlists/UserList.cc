@@ -1,0 +1,159 @@
+#include "engine/userlists/UserList.h"
+
+#include "engine/checking/CheckCommands.h"
+#include "engine/checking/CheckContext.h"
+#include "engine/InterfaceRecords.h"
+#include "engine/checking/TrieSearch.h"
+#include "engine/text/WideString.h"
+#include "engine/userlists/WordStore.h"
+
+namespace {
+
+bool IsBlankOrTab(char16_t u) { return u == u' ' || u == u'\t'; }
+
+}  // namespace
+
+UserList::UserList(uint32_t kind, bool fileBacked)
+    : kind(kind), fileBacked(fileBacked), encoding(fileBacked ? EncodingLatin1 : EncodingUtf16LE) {}
+
+ResultCode UserList::Flush() { return dirty != 0 && path != nullptr ? Save(path) : ResultOk; }
+
+uint32_t UserList::Verify(const char16_t* word, CheckContext& context) {
+  // An empty list, as the built-in ones mostly are, holds nothing to look up.
+  if (entries.GetCount() == 0) {
+    context.matchedEntry = 0;
+    return 0;
+  }
+  size_t index;
+  const bool found = entries.Find(word, index);
+  // Kept found or not: a replacement list's hit is fetched by this index.
+  context.matchedEntry = static_cast<int32_t>(index);
+  if (!found) return 0;
+  context.analyses.listCount = 1;
+  context.analyses.listEntries[0].code |= 0x01000000;
+  return 1;
+}
+
+ResultCode UserList::GetReplacement(char16_t* buffer, uint32_t capacity, uint8_t* rating, int32_t entryIndex) {
+  if (kind == ListKindWords) return 0;
+  if (entryIndex < 0 || static_cast<size_t>(entryIndex) >= entries.GetCount()) return ResultBadArgument;
+  const char16_t* entry = entries.Entry(entryIndex);
+  size_t start = 0;
+  while (entry[start] != 0 && !IsBlankOrTab(entry[start])) ++start;
+  if (entry[start] != 0) ++start;
+  size_t end = start;
+  while (entry[end] != 0 && entry[end] != u'|') ++end;
+  const size_t length = end - start;
+  if (length + 1 < capacity) {
+    WideCopyBounded(buffer, entry + start, length);
+    buffer[length] = 0;
+  } else if (capacity > 0) {
+    buffer[0] = 0;
+  }
+  if (rating != nullptr) *rating = 255;
+  return 1;
+}
+
+ResultCode UserList::AddEntry(const char16_t* entry) {
+  if (path != nullptr) {
+    if (const ResultCode reloaded = ReloadIfChanged(path); reloaded != ResultOk) return reloaded;
+  }
+  // Marked before the test, so a refused entry still leaves the list changed.
+  dirty = 1;
+  if (!IsRepresentable(entry, encoding)) return ResultBadEntry;
+  if (const ResultCode inserted = entries.Insert(entry); inserted != ResultOk) return inserted;
+  return path != nullptr ? Save(path) : ResultOk;
+}
+
+ResultCode UserList::DeleteEntry(const char16_t* word) {
+  if (path != nullptr) {
+    if (const ResultCode reloaded = ReloadIfChanged(path); reloaded != ResultOk) return reloaded;
+  }
+  dirty = 1;
+  entries.Remove(word);
+  return path != nullptr ? Save(path) : ResultOk;
+}
+
+ResultCode UserList::Clear() {
+  // A list that cannot be re-read is cleared and saved all the same.
+  const ResultCode reloaded = path != nullptr ? ReloadIfChanged(path) : ResultOk;
+  entries.Release();
+  if (path == nullptr) return reloaded;
+  const ResultCode saved = Save(path);
+  return reloaded != ResultOk ? reloaded : saved;
+}
+
+ResultCode UserList::ListEntries(int32_t start, CheckOutput& output) const {
+  if (start < 0) return ResultBadArgument;
+  size_t first = static_cast<size_t>(start);
+  if (IsPairList()) first /= 2;
+  if (first > entries.GetCount()) return ResultBadArgument;
+
+  output.status = 0;
+  output.entryCount = 0;
+  output.bufferUsed = 0;
+  char16_t* buffer = output.buffer;
+  const size_t capacity = output.bufferCapacity;
+  size_t written = 0;
+  uint32_t strings = 0;
+
+  // Cuts the string at its first '|', with the blanks just before it, and
+  // returns the units it keeps.
+  auto cutAtBar = [](char16_t* s) {
+    const size_t bar = WideSpanNotInSet(s, "|");
+    size_t end = bar;
+    if (s[bar] == u'|')
+      while (end > 0 && IsBlankOrTab(s[end - 1])) --end;
+    s[end] = 0;
+    return end;
+  };
+
+  for (size_t i = first; i < entries.GetCount(); ++i) {
+    const char16_t* entry = entries.Entry(i);
+    const size_t length = WideLength(entry);
+    if (written + length + 2 >= capacity) {
+      output.status = StatusOutputFull;
+      break;
+    }
+    char16_t* text = buffer + written;
+    ToFileForm(entry, text);
+    if (IsPairList()) {
+      size_t separator = 0;
+      while (text[separator] != 0 && !IsBlankOrTab(text[separator])) ++separator;
+      const bool hasReplacement = text[separator] != 0;
+      text[separator] = 0;
+      const size_t replacementLength = hasReplacement ? cutAtBar(text + separator + 1) : 0;
+      // An empty string inside the list would end it for the host; a pair
+      // without both halves is left out whole, so the halves stay paired.
+      if (separator == 0 || replacementLength == 0) continue;
+      written += separator + 1 + replacementLength + 1;
+      strings += 2;
+    } else {
+      const size_t kept = cutAtBar(text);
+      if (kept == 0) continue;
+      written += kept + 1;
+      strings += 1;
+    }
+  }
+  if (strings == 0) buffer[written++] = 0;
+  buffer[written++] = 0;
+  output.entryCount = strings;
+  output.bufferUsed = static_cast<uint32_t>(written);
+  return ResultOk;
+}
+
+uint32_t UserList::Suggest(const char16_t* word, CheckContext& context, char16_t* candidate, int32_t startCost) {
+  if (kind != ListKindWords || !fileBacked || entries.GetCount() == 0) return ResultOk;
+  FlagTable storeFlags;
+  WordStore store(storeFlags, wordStoreCapacity);
+  for (size_t i = 0; i < entries.GetCount(); ++i) {
+    const char16_t* entry = entries.Entry(i);
+    uint32_t key = 0;
+    while (entry[key] != 0 && !IsBlankOrTab(entry[key]) && entry[key] != u'|') ++key;
+    if (key == 0) continue;
+    if (store.StoreWord(entry, key) == 0) return ResultOutOfMemory;
+    TrieSearch search(context, store, storeFlags);
+    if (const uint32_t r = search.RuleGuided(word, candidate, startCost); r != 0) return r;
+  }
+  return ResultOk;
+}

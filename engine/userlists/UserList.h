@@ -1,0 +1,79 @@
+// A small, changeable lexicon of text entries: the host's own words, the two
+// kinds of replacement list and exclusion lists, in memory or backed by a
+// text file.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/userlists/EntryStore.h"
+#include "engine/lexicon/Lexicon.h"
+#include "engine/text/TextEncoding.h"
+#include "platform/Platform.h"
+
+struct CheckOutput;
+
+constexpr uint32_t ListKindWords = 1;
+constexpr uint32_t ListKindReplaceOffer = 2;  // word, TAB, replacement
+constexpr uint32_t ListKindReplaceFinal = 3;  // word, blank, replacement
+constexpr uint32_t ListKindExclusion = 4;
+
+// Sets language when the line is a language line: "#LID", any blanks and
+// TABs, then decimal digits.
+void ParseLanguageLine(const char16_t* line, uint32_t& language);
+
+class UserList : public Lexicon {
+ public:
+  UserList(uint32_t kind, bool fileBacked);
+
+  ResultCode Flush() override;
+  ResultCode Load(const char16_t* path, uint32_t createIfMissing) override;
+  uint32_t Verify(const char16_t* word, CheckContext& context) override;
+  // A word list with a file proposes its own words near the word, one
+  // entry at a time through a word store of the run's own.
+  uint32_t Suggest(const char16_t* word, CheckContext& context, char16_t* candidate, int32_t startCost) override;
+  ResultCode GetReplacement(char16_t* buffer, uint32_t capacity, uint8_t* rating, int32_t entryIndex) override;
+  uint32_t GetKind() const override { return kind; }
+  bool IsEmpty() const override { return entries.GetCount() == 0; }
+  uint32_t IsMainLexicon() const override { return 0; }
+  uint32_t IsFileBacked() const override { return fileBacked ? 1 : 0; }
+  uint32_t GetLanguage() const override { return language; }
+  // A list with unsaved changes can always be written to.
+  bool IsReadOnly() const override { return dirty == 0 && readOnly; }
+  ResultCode AddEntry(const char16_t* entry) override;
+  ResultCode DeleteEntry(const char16_t* word) override;
+  ResultCode Clear() override;
+
+  uint32_t GetSize() const { return static_cast<uint32_t>(entries.GetCount()); }
+  ResultCode ListEntries(int32_t start, CheckOutput& output) const;
+
+ private:
+  // What one reading of the list's file produced; put into the list only as
+  // a whole.
+  struct FileContent {
+    EntryStore entries;
+    platform::FileStatus status{};
+    uint32_t language = 0xFFFF;
+    TextEncoding encoding = EncodingCp1252;
+    bool readOnly = false;
+    bool created = false;
+  };
+
+  ResultCode ReadFile(const char16_t* path, uint32_t createIfMissing, FileContent& content) const;
+  ResultCode Save(const char16_t* path);
+  ResultCode WriteContent(FileStream& stream) const;
+  // Reads the file again when another program changed it since the list
+  // last saw it; a failed re-read leaves the list as it was.
+  ResultCode ReloadIfChanged(const char16_t* path);
+  bool IsPairList() const { return kind == ListKindReplaceOffer || kind == ListKindReplaceFinal; }
+
+  const uint32_t kind;
+  const bool fileBacked;
+  EntryStore entries;
+  uint32_t dirty = 0;
+  uint32_t language = 0;
+  TextEncoding encoding;
+  bool readOnly = false;
+  // The file as last read or written: only its size and time are compared.
+  platform::FileStatus fileStatus{};
+};

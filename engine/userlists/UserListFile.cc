@@ -1,0 +1,200 @@
+// A word list or exclusion list and its text file: one entry per line, an
+// optional byte-order mark, comment lines and a "#LID" language line. The
+// file is read whole when the list opens and rewritten whole after every
+// change, so it always holds the list as it stands.
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <string>
+
+#include "engine/text/FileSystem.h"
+#include "engine/userlists/UserList.h"
+#include "engine/text/WideString.h"
+
+namespace {
+
+constexpr size_t lineCapacity = 4096;
+
+bool IsBlankOrTab(char16_t u) { return u == u' ' || u == u'\t'; }
+
+// The stored form: a soft hyphen is a hyphenation point ('-'), '-' and the
+// non-breaking hyphen are real hyphens ("--").
+void AppendStoredForm(std::u16string& out, const std::u16string& line) {
+  for (char16_t u : line) {
+    if (u == 0x00AD) {
+      out += u'-';
+    } else if (u == u'-' || u == 0x2011) {
+      out += u"--";
+    } else {
+      out += u;
+    }
+  }
+}
+
+// One whole line of the file, however long: a piece that fills the buffer
+// continues on the next read.
+bool ReadWholeLine(FileStream& stream, TextEncoding encoding, std::u16string& line) {
+  char16_t buffer[lineCapacity];
+  line.clear();
+  bool any = false;
+  while (ReadEncodedLine(stream, buffer, lineCapacity, encoding)) {
+    any = true;
+    const size_t length = WideLength(buffer);
+    line.append(buffer, length);
+    if (length < lineCapacity - 1) break;
+  }
+  return any;
+}
+
+}  // namespace
+
+void ParseLanguageLine(const char16_t* line, uint32_t& language) {
+  if (line[0] != u'#' || line[1] != u'L' || line[2] != u'I' || line[3] != u'D') return;
+  const char16_t* p = line + 4;
+  while (IsBlankOrTab(*p)) ++p;
+  if (*p < u'0' || *p > u'9') return;
+  uint32_t value = 0;
+  for (; *p >= u'0' && *p <= u'9'; ++p) value = value * 10 + static_cast<uint32_t>(*p - u'0');
+  language = value;
+}
+
+ResultCode UserList::ReadFile(const char16_t* listPath, uint32_t createIfMissing, FileContent& content) const {
+  GetFileStatus(listPath, content.status);
+  std::unique_ptr<FileStream> stream = OpenFileStream(listPath, OpenRead | OpenBinary);
+  if (!stream) {
+    // Only a file that is not there may be started afresh: one that exists
+    // but cannot be read (a folder, no permission) is never replaced.
+    if (createIfMissing == 0 || FileExists(listPath)) return ResultUserListMissing;
+    content.created = true;
+    return ResultOk;
+  }
+  content.encoding = DetectByteOrderMark(*stream);
+  if (content.encoding == EncodingLatin1) content.encoding = EncodingCp1252;
+  content.readOnly = TestFileAccess(listPath, 2) != 0;
+  if (content.status.size < -1) return ResultUserListReadError;
+
+  try {
+    std::u16string line, stored;
+    bool languageSeen = false;
+    while (ReadWholeLine(*stream, content.encoding, line)) {
+      if (!line.empty() && line[0] == u'#') {
+        if (!languageSeen) ParseLanguageLine(line.c_str(), content.language);
+        languageSeen = true;
+        continue;
+      }
+      size_t end = line.find_first_of(u"\r", 0, 2);  // a CR or U+0000 ends the content
+      if (end == std::u16string::npos) end = line.size();
+      while (end > 0 && IsBlankOrTab(line[end - 1])) --end;
+      if (end == 0) continue;
+      line.resize(end);
+      stored.clear();
+      AppendStoredForm(stored, line);
+      content.entries.Append(stored.data(), stored.size());
+    }
+    // A failed read is not the end of the file: a partial list must not
+    // replace the user's words at the next save.
+    if (stream->Broken()) return ResultUserListReadError;
+    content.entries.Sort();
+  } catch (const std::exception&) {
+    return ResultOutOfMemory;
+  }
+  return ResultOk;
+}
+
+ResultCode UserList::Load(const char16_t* listPath, uint32_t createIfMissing) {
+  FileContent content;
+  const ResultCode read = ReadFile(listPath, createIfMissing, content);
+  fileStatus = content.status;
+  if (read == ResultUserListMissing) return read;
+
+  char16_t* copy = WideDuplicate(listPath);
+  if (copy == nullptr) return ResultOutOfMemory;
+  std::free(path);
+  path = copy;
+  encoding = content.encoding;
+  language = content.language;
+  readOnly = content.readOnly;
+  if (read != ResultOk) {
+    entries.Release();
+    return read;
+  }
+  entries = std::move(content.entries);
+  dirty = content.created ? 1 : 0;
+  return ResultOk;
+}
+
+ResultCode UserList::ReloadIfChanged(const char16_t* listPath) {
+  platform::FileStatus now{};
+  const int status = GetFileStatus(listPath, now);
+  if (now.size == fileStatus.size && now.modified == fileStatus.modified) return ResultOk;
+  if (status != 0) return ResultUserListMissing;
+  // All or nothing: when the new content cannot be read, the list keeps what
+  // it had, and the next change tries again.
+  FileContent content;
+  const ResultCode read = ReadFile(listPath, 0, content);
+  if (read != ResultOk) return read;
+  entries = std::move(content.entries);
+  encoding = content.encoding;
+  language = content.language;
+  readOnly = content.readOnly;
+  fileStatus = content.status;
+  dirty = 0;
+  return ResultOk;
+}
+
+ResultCode UserList::WriteContent(FileStream& stream) const {
+  if (entries.GetCount() == 0) return ResultOk;
+  bool written = WriteByteOrderMark(stream, encoding);
+  if (language != 0 && language != 0xFFFF) {
+    char number[32];
+    std::snprintf(number, sizeof number, "#LID %ld", static_cast<long>(static_cast<int32_t>(language)));
+    char16_t line[32];
+    size_t i = 0;
+    for (; number[i] != 0; ++i) line[i] = static_cast<unsigned char>(number[i]);
+    line[i] = 0;
+    written = written && WriteEncodedLine(stream, line, encoding);
+  }
+  std::u16string fileForm;
+  for (size_t i = 0; written && i < entries.GetCount(); ++i) {
+    const char16_t* entry = entries.Entry(i);
+    fileForm.resize(WideLength(entry) + 1);
+    ToFileForm(entry, fileForm.data());
+    written = WriteEncodedLine(stream, fileForm.data(), encoding);
+  }
+  return written ? ResultOk : ResultUserListWriteFailed;
+}
+
+ResultCode UserList::Save(const char16_t* listPath) {
+  // A read-only file is not rewritten, whoever runs the host.
+  if (FileExists(listPath) && TestFileAccess(listPath, 2) != 0) return ResultUserListWriteFailed;
+
+  // The new content goes to a file of its own beside the list's, which then
+  // takes the list file's place in one step: a failure at any point leaves
+  // the old file as it was. Behind a symbolic link that place is the link's
+  // target, so that the link stays and whatever shares the target sees
+  // the change.
+  std::u16string target, temporary;
+  std::unique_ptr<FileStream> stream;
+  if (FinalPath(listPath, target)) stream = CreateFileBeside(target.c_str(), temporary);
+  const bool inPlace = !stream;
+  if (inPlace) {
+    // No file can be made in the folder, or the link leads nowhere that can
+    // be named; the list's own file may still be writable.
+    stream = OpenFileStream(listPath, OpenWrite | OpenTruncate | OpenBinary);
+    if (!stream) return ResultUserListWriteFailed;
+  }
+  const bool written = WriteContent(*stream) == ResultOk && stream->Commit();
+  const bool closed = stream->Close();
+  stream.reset();
+  if (!inPlace) {
+    if (!written || !closed || !ReplaceFile(temporary.c_str(), target.c_str())) {
+      RemoveFile(temporary.c_str());
+      return ResultUserListWriteFailed;
+    }
+  } else if (!written || !closed) {
+    return ResultUserListWriteFailed;
+  }
+  GetFileStatus(listPath, fileStatus);
+  dirty = 0;
+  return ResultOk;
+}
