@@ -34,13 +34,16 @@ struct CheckRun {
 
 class LexiconSessionTest : public SessionTest {
  protected:
-  // Compiles the words (with an optional rule graph section) and opens
-  // them as the session's main lexicon.
-  void OpenMain(const std::vector<FlaggedWord>& words, const Bytes& rules = {}) {
+  // Compiles the words (with optional rule graph, limit and cost sections)
+  // and opens them as the session's main lexicon.
+  void OpenMain(const std::vector<FlaggedWord>& words, const Bytes& rules = {}, const Bytes& limits = {},
+                const Bytes& costs = {}) {
     std::vector<LexiconSection> sections = lexiconFiles::RequiredSections(FlaggedWordTrie(words));
-    if (!rules.empty())
-      for (LexiconSection& section : sections)
-        if (section.tag == "SGRH") section.content = rules;
+    for (LexiconSection& section : sections) {
+      if (section.tag == "SGRH" && !rules.empty()) section.content = rules;
+      if (section.tag == "SPLM" && !limits.empty()) section.content = limits;
+      if (section.tag == "SPNV" && !costs.empty()) section.content = costs;
+    }
     const Bytes file = WriteLexiconFile(lexiconFiles::HeaderFor(static_cast<uint16_t>(SpellerBuildLanguage())), sections);
     folder.Write("main.lex", lexiconFiles::AsString(file));
     const std::u16string path = folder.Wide("main.lex");

@@ -231,9 +231,53 @@ TEST_F(SuggestTest, UserFilesOfferTheirWordsWhenAsked) {
   EXPECT_TRUE(suggest(u"sabmela").empty());
 }
 
+// Kept as the engine has them, and pinned here.
+TEST_F(SuggestTest, TheFirstUnitOfTrailingPunctuationIsPartOfTheWord) {
+  OpenMain({{u"guolle"}});
+  Options(OptionRatings);
+  // "guoll." is searched, so the period costs a substitution, not a letter
+  // inserted (8).
+  EXPECT_EQ(Suggest(u"guoll."), (Ranked{{u"guolle", 243}}));
+}
+
+// The junction costs 30 and long words have a ceiling of 50: a third part
+// is reached only when an edit of the first part lowers the ceiling to the
+// cost so far and makes further junctions free.
+TEST_F(SuggestTest, AThreePartCompoundNeedsAnEditInItsFirstPart) {
+  OpenMain({{u"guolle", "NnB"}, {u"bivddu", "NnO"}, {u"stallat", "NnE"}});
+  Options(OptionRatings);
+  EXPECT_TRUE(Texts(u"guollebivddustallat").empty());
+  EXPECT_EQ(Suggest(u"guxllebivddustallat"), (Ranked{{u"guollebivddustallat", 213}}));
+}
+
+// Ceilings from a lexicon's limits are held at 127, so ratings stay at 128
+// and above.
+TEST_F(SuggestTest, HighCeilingsAreHeldSoThatRatingsStayPositive) {
+  // An insertion costs 150 and a substitution 20; the limits would allow
+  // 250 and a margin of 300.
+  OpenMain({{u"abc"}, {u"abcd"}}, lexiconFiles::EmptyRuleGraph(),
+           lexiconFiles::LimitSection({200, 10, 400, 300, 0, 300}), lexiconFiles::CostSection({150, 20}));
+  Options(OptionRatings);
+  EXPECT_EQ(Suggest(u"abd"), (Ranked{{u"abc", 235}}));  // "abcd" would cost 150
+}
+
+// Candidates spelled longer than the word (letters inserted) stop at the
+// candidate buffer's end; the longest word the tokeniser cuts still works.
+TEST_F(SuggestTest, LongWordsAndLongCandidatesStayInsideTheBuffers) {
+  const std::u16string stored = std::u16string(190, u'k') + u"lamm";
+  OpenMain({{stored}});
+  const std::u16string longest(195, u'k');
+  const CheckRun run = Check(longest, CommandSuggest, 0, 0, 0xFFFFFFFF, {}, 512);
+  EXPECT_EQ(run.result, ResultOk);
+  EXPECT_EQ(Check(std::u16string(199, u'k'), CommandAnagrams).result, ResultOk);
+  EXPECT_EQ(Check(std::u16string(200, u'k'), CommandSuggest).result, 1u);
+}
+
 TEST_F(SuggestTest, AnagramsUseEveryLetterOnce) {
   OpenMain({{u"bole"}, {u"lobe"}, {u"bo-el"}, {u"Lobe"}, {u"bell"}});
+  // The word is its own anagram; letters are exact as to case.
   EXPECT_EQ(Texts(u"lobe", CommandAnagrams), (std::vector<std::u16string>{u"boel", u"bole", u"lobe"}));
+  EXPECT_EQ(Texts(u"Lobe", CommandAnagrams), (std::vector<std::u16string>{u"Lobe"}));
   EXPECT_TRUE(Texts(u"lobx", CommandAnagrams).empty());
   EXPECT_TRUE(Texts(u"lobee", CommandAnagrams).empty());
 }
