@@ -24,6 +24,10 @@ constexpr size_t storedFormUnits = 200;
 // word the tokeniser cuts.
 constexpr size_t candidateCapacity = wordBufferUnits;
 constexpr int32_t defaultPartLimit = 5;
+// Steps that the searches of one call may take in all. Real words need a
+// few hundred thousand at most; a hostile rule graph (cheap rewrites that
+// read nothing) or word could otherwise make a search run for hours.
+constexpr int64_t searchStepBudget = int64_t{1} << 22;
 
 struct CheckContext {
   explicit CheckContext(SpellEngine* engine);
@@ -73,6 +77,8 @@ struct CheckContext {
   int32_t partCount = 0;
   int32_t partLimit = defaultPartLimit;
   int32_t continuations = 0;
+  // What is left of searchStepBudget; a search that has none stops.
+  int64_t stepsLeft = searchStepBudget;
 
  private:
   // A zero before the first unit, so a look one unit back reads 0.

@@ -27,7 +27,7 @@ void TrieSearch::Anagram(char16_t* word, char16_t* start) {
 }
 
 void TrieSearch::AnagramStep(uint32_t list, char16_t* letters, size_t free) {
-  if (list == noNode) return;
+  if (list == noNode || --context->stepsLeft < 0) return;
   if (free == 0 && Node(list).IsTerminal()) {
     *output = 0;
     context->engine->TakeCandidate(*this, *flagTable, Node(list), input, 0);

@@ -105,7 +105,7 @@ void TrieSearch::Follow(uint32_t node, const Step& next) {
 }
 
 void TrieSearch::Guided(uint32_t list, const Step& step) {
-  if (list == noNode || step.cost > context->ceiling) return;
+  if (list == noNode || step.cost > context->ceiling || --context->stepsLeft < 0) return;
   const int32_t pending = step.operation == opSubstitute ? context->costs[1] : 0;
   if (step.cost + pending <= context->ceiling) GuidedRules(list, step, pending);
   uint32_t remembered = noNode;

@@ -200,6 +200,22 @@ TEST_F(TrieWalks, AnswerAsThePlainRecursionOnRandomLexicons) {
   EXPECT_EQ(compared, 1000 * 40);
 }
 
+// The searches of a call share a budget of steps: once it is spent they
+// stop, whatever is left to try.
+TEST_F(TrieWalks, SearchesStopWhenTheirBudgetIsSpent) {
+  MainLexicon& lexicon = Lexicon({u"guolle", u"guolli"});
+  SetWord(u"guoll");
+  context.ceiling = 30;
+  context.margin = 8;
+  context.stepsLeft = 3;
+  lexicon.Suggest(context.word, context, context.candidate, 0);
+  EXPECT_EQ(context.bestCount, 0);
+  EXPECT_LT(context.stepsLeft, 0);
+  context.stepsLeft = searchStepBudget;
+  lexicon.Suggest(context.word, context, context.candidate, 0);
+  EXPECT_EQ(context.bestCount, 2);
+}
+
 // A stored word with a real hyphen after each of its first letters makes
 // both walks branch at every hyphen: the word's hyphen may meet the stored
 // one or be passed over, and a stored one may be passed over in turn. A
