@@ -38,6 +38,7 @@
 #include <vector>
 
 #include "benchmarks/GeneratedLexicon.h"
+#include "benchmarks/HostSession.h"
 #include "engine/BuildLanguage.h"
 #include "speller/SpellerApi.h"
 
@@ -49,7 +50,6 @@ using Clock = std::chrono::steady_clock;
 constexpr size_t sentenceWords = 12;
 constexpr size_t sentencesPerParagraph = 8;
 constexpr uint32_t misspeltPerMille = 30;
-constexpr uint32_t statusUnknownWord = 1;
 
 struct Options {
   std::string list = "/usr/share/dict/american-english-huge";
@@ -159,43 +159,16 @@ double BestSeconds(int rounds, const std::function<void()>& run) {
   return best;
 }
 
-class OurSpeller {
+// Ours as a host calls it: each range is the call's text.
+class OurSpeller : public HostSession {
  public:
-  explicit OurSpeller(const std::u16string& lexiconPath) {
-    InitParams params{0x03000000};
-    if (SpellerInit(&session, &params) != 0) return;
-    LexiconOpenIn in{lexiconPath.c_str(), 0, 4, 0xFFFF};
-    LexiconOpenOut out{nullptr, 0, 0, 0, 0, 0};
-    opened = SpellerOpenLex(session, &in, &out) == 0;
-    lexicon = out.lexicon;
-  }
-  ~OurSpeller() { SpellerTerminate(session, 1); }
-  OurSpeller(const OurSpeller&) = delete;
-  OurSpeller& operator=(const OurSpeller&) = delete;
-
-  // One range to its end as a host checks it: the range is the call's
-  // text, with a call after every word that a call reports. The unknown
-  // words, or -1 when a call fails.
-  long CheckRange(const std::u16string& text, Text::Range range, bool first) {
-    CheckInput input{text.data() + range.start, &lexicon, range.length, 1, first ? 0u : 1u, 0, range.length};
-    CheckOutput output{buffer, entries, 0, 0, 0, 0, 0, 0, 8, 0, 256};
-    long unknown = 0;
-    while (input.rangeStart < range.length) {
-      if (SpellerCheck(session, 2, &input, &output) != 0 || output.processedLength == 0) return -1;
-      if (output.status == statusUnknownWord) ++unknown;
-      // A call may take an initial's period from just past the range.
-      input.rangeStart = std::min(range.length, input.rangeStart + output.processedLength);
-      input.rangeLength = range.length - input.rangeStart;
-      input.state = 1;
-    }
-    return unknown;
-  }
+  using HostSession::HostSession;
 
   long CheckAll(const Text& text, const std::vector<Text::Range>& ranges) {
     long unknown = 0;
     bool first = true;
     for (const Text::Range& range : ranges) {
-      const long found = CheckRange(text.units, range, first);
+      const long found = CheckRange(text.units.data() + range.start, range.length, 0, range.length, first);
       if (found < 0) return -1;
       unknown += found;
       first = false;
@@ -203,29 +176,13 @@ class OurSpeller {
     return unknown;
   }
 
-  // The suggestions for one word, in their order (ASCII words only).
-  std::vector<std::string> Suggest(const std::string& word) {
-    const std::u16string units(word.begin(), word.end());
-    CheckInput input{units.data(), &lexicon, static_cast<uint32_t>(units.size()), 1, 0, 0,
-                     static_cast<uint32_t>(units.size())};
-    CheckOutput output{buffer, entries, 0, 0, 0, 0, 0, 0, 8, 0, 256};
+  // ASCII words only.
+  std::vector<std::string> SuggestAscii(const std::string& word) {
     std::vector<std::string> found;
-    if (SpellerCheck(session, 3, &input, &output) != 0) return found;
-    for (uint32_t i = 0; i < output.entryCount; ++i) {
-      std::string text;
-      for (const char16_t* u = entries[i].text; *u != 0; ++u) text += static_cast<char>(*u);
-      found.push_back(text);
-    }
+    for (const std::u16string& text : Suggest(std::u16string(word.begin(), word.end())))
+      found.emplace_back(text.begin(), text.end());
     return found;
   }
-
-  bool opened = false;
-
- private:
-  int32_t session = -1;
-  int32_t lexicon = -1;
-  char16_t buffer[256];
-  SuggestionEntry entries[8];
 };
 
 struct Row {
@@ -327,7 +284,7 @@ int Run(const Options& options) {
     if (!speller.opened) return 2;
     const std::string aff = (folder / "words.aff").string(), dic = (folder / "words.dic").string();
     SuggestFigures ours{"ours", {}}, hunspell{"Hunspell", {}}, nuspell{"Nuspell", {}};
-    TimeSuggestions(ours, words, [&](const std::string& w) { return speller.Suggest(w); });
+    TimeSuggestions(ours, words, [&](const std::string& w) { return speller.SuggestAscii(w); });
     std::printf("%zu misspellings, one edit each\n\n", words.size());
     Report(ours, words.size());
     if (!options.oursOnly) {
@@ -461,7 +418,8 @@ int Run(const Options& options) {
     int shown = 0;
     for (size_t i = 0; i < text.tokens.size() && shown < 20; ++i) {
       const bool theirs = hunspellLoaded->spell(text.tokens[i]);
-      const bool our = speller.CheckRange(text.units, text.words[i], true) == 0;
+      const Text::Range& w = text.words[i];
+      const bool our = speller.CheckRange(text.units.data() + w.start, w.length, 0, w.length, true) == 0;
       if (theirs != our) {
         std::fprintf(stderr, "  %-24s Hunspell %s, ours %s\n", text.tokens[i].c_str(), theirs ? "knows" : "does not",
                      our ? "knows" : "does not");

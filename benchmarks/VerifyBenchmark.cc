@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "benchmarks/GeneratedLexicon.h"
+#include "benchmarks/HostSession.h"
 #include "engine/BuildLanguage.h"
 #include "speller/SpellerApi.h"
 
@@ -55,48 +56,16 @@ Text MakeText(const std::vector<std::u16string>& words) {
   return text;
 }
 
-class Speller {
- public:
-  Speller() {
-    static const GeneratedLexiconFile file = WriteGeneratedLexicon(GenerateWords(lexiconWords), BuildLanguage,
-                                                                   TailSharing::Shared, "verify.lex");
-    InitParams params{0x03000000};
-    SpellerInit(&session, &params);
-    LexiconOpenIn in{file.path.c_str(), 0, 4, 0xFFFF};
-    LexiconOpenOut out{nullptr, 0, 0, 0, 0, 0};
-    opened = SpellerOpenLex(session, &in, &out) == 0;
-    lexicon = out.lexicon;
-  }
-  ~Speller() { SpellerTerminate(session, 1); }
-
-  // Checks one range to its end, as a host does: one call, and another
-  // after every word that a call reports. False when a call fails.
-  bool CheckRange(const std::u16string& text, uint32_t start, uint32_t length) {
-    CheckInput input{text.data(), &lexicon, static_cast<uint32_t>(text.size()), 1, 0, start, length};
-    CheckOutput output{buffer, entries, 0, 0, 0, 0, 0, 0, 8, 0, 256};
-    const uint32_t end = start + length;
-    while (input.rangeStart < end) {
-      if (SpellerCheck(session, 2, &input, &output) != 0 || output.processedLength == 0) return false;
-      // A call may take an initial's period from just past the range.
-      input.rangeStart = std::min(end, input.rangeStart + output.processedLength);
-      input.rangeLength = end - input.rangeStart;
-      input.state = 1;
-    }
-    return true;
-  }
-
-  bool opened = false;
-
- private:
-  int32_t session = -1;
-  int32_t lexicon = -1;
-  char16_t buffer[256];
-  SuggestionEntry entries[8];
-};
+// The generated lexicon, written once for the run.
+const std::u16string& LexiconPath() {
+  static const GeneratedLexiconFile file =
+      WriteGeneratedLexicon(GenerateWords(lexiconWords), BuildLanguage, TailSharing::Shared, "verify.lex");
+  return file.path;
+}
 
 void Verify(benchmark::State& state, bool byParagraph) {
   static const Text text = MakeText(GenerateWords(lexiconWords));
-  Speller speller;
+  HostSession speller(LexiconPath());
   if (!speller.opened) {
     state.SkipWithError("the lexicon does not open");
     return;
@@ -104,7 +73,7 @@ void Verify(benchmark::State& state, bool byParagraph) {
   const auto& ranges = byParagraph ? text.paragraphs : text.sentences;
   for (auto _ : state) {
     for (const auto& [start, length] : ranges) {
-      if (!speller.CheckRange(text.units, start, length)) {
+      if (speller.CheckRange(text.units.data(), static_cast<uint32_t>(text.units.size()), start, length, true) < 0) {
         state.SkipWithError("a check failed");
         return;
       }
