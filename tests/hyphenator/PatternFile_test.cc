@@ -1,0 +1,168 @@
+// The pattern file reader on files written here byte by byte: the header,
+// the markers, the node records with their references, and the files that
+// are refused because their tables would lead outside themselves.
+#include "hyphenator/PatternFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/host/TempFolder.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+void Put16(Bytes& out, uint16_t v) {
+  out.push_back(static_cast<uint8_t>(v >> 8));
+  out.push_back(static_cast<uint8_t>(v));
+}
+void Put32LE(Bytes& out, uint32_t v) {
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+}
+
+// The fixed part up to the node records, with the given op chains.
+struct FileParts {
+  uint32_t magic = patternFileMagic;
+  uint32_t version = patternFileVersion;
+  uint16_t marker = patternMarker;
+  std::vector<PatternOp> ops = std::vector<PatternOp>(patternOpCount, PatternOp{0, 0, 0});
+
+  Bytes Head() const {
+    Bytes out;
+    Put32LE(out, magic);
+    Put32LE(out, 0);
+    Put32LE(out, version);
+    out.resize(32, 0);
+    Put16(out, marker);
+    out.resize(67, u'n');
+    out.push_back(0);  // hook selector
+    for (int i = 0; i < 256; ++i) out.push_back(static_cast<uint8_t>(i));
+    for (const PatternOp& op : ops) Put16(out, op.opNext);
+    for (const PatternOp& op : ops) out.push_back(op.opValue);
+    for (const PatternOp& op : ops) out.push_back(op.opDistance);
+    out.resize(patternRecordsOffset, 0);
+    return out;
+  }
+};
+
+// Node records: Node(c, op) opens a new node, whose child and sibling
+// records follow.
+struct Records {
+  Bytes bytes;
+  Records& Node(uint8_t c, uint16_t op = 0) {
+    bytes.push_back(c);
+    Put16(bytes, op);
+    return *this;
+  }
+  Records& None(size_t times = 1) {
+    bytes.insert(bytes.end(), times, patternNoNode);
+    return *this;
+  }
+  Records& Reference(uint16_t node) {
+    bytes.push_back(patternReference);
+    Put16(bytes, node);
+    return *this;
+  }
+};
+
+class PatternFileTest : public testing::Test {
+ protected:
+  bool Load(const Bytes& bytes) {
+    folder.Write("hyph.pat", std::string(bytes.begin(), bytes.end()));
+    return ReadPatternFile(folder.Wide("hyph.pat").c_str(), *tables);
+  }
+  static Bytes File(const Records& records, const FileParts& parts = {}, bool finalMarker = true) {
+    Bytes out = parts.Head();
+    out.insert(out.end(), records.bytes.begin(), records.bytes.end());
+    if (finalMarker) Put16(out, patternMarker);
+    return out;
+  }
+
+  TempFolder folder;
+  std::unique_ptr<PatternTables> tables = std::make_unique<PatternTables>();
+};
+
+TEST_F(PatternFileTest, HeadersAndMarkers) {
+  EXPECT_TRUE(Load(File(Records().None())));
+  EXPECT_EQ(tables->trie.NodeCount(), 1u);
+  EXPECT_EQ(tables->letterClasses[200], 200);
+  FileParts lexiconMagic;
+  lexiconMagic.magic = 0x779FF320;
+  EXPECT_FALSE(Load(File(Records().None(), lexiconMagic)));
+  FileParts oldVersion;
+  oldVersion.version = 22;
+  EXPECT_FALSE(Load(File(Records().None(), oldVersion)));
+  FileParts swapped;
+  swapped.marker = 0xAD2B;
+  EXPECT_FALSE(Load(File(Records().None(), swapped)));
+  EXPECT_FALSE(Load(File(Records().None(), {}, false)));  // ends before its final marker
+  EXPECT_FALSE(Load(Bytes{0x22, 0xF3}));
+  EXPECT_FALSE(ReadPatternFile(folder.Wide("absent.pat").c_str(), *tables));
+}
+
+TEST_F(PatternFileTest, RecordsBuildTheTrieAndReferencesShareSubtrees) {
+  // Root children a (op 1) and c; below a: b; below c: a reference to b.
+  FileParts parts;
+  parts.ops[1] = PatternOp{3, 1, 0};
+  const Records records =
+      Records().Node('a', 1).Node('b').None().None().Node('c').Reference(2).None();
+  ASSERT_TRUE(Load(File(records, parts)));
+  const PatternTrie& trie = tables->trie;
+  EXPECT_EQ(trie.NodeCount(), 4u);
+  const uint16_t a = trie.FindChild(0, 'a'), c = trie.FindChild(0, 'c');
+  ASSERT_NE(a, 0);
+  ASSERT_NE(c, 0);
+  EXPECT_EQ(trie.FindChild(0, 'b'), 0);  // stops at c
+  EXPECT_EQ(trie.Node(a).nodeOp, 1);
+  EXPECT_EQ(trie.FindChild(a, 'b'), trie.FindChild(c, 'b'));
+  EXPECT_EQ(trie.Op(1).opValue, 3);
+}
+
+TEST_F(PatternFileTest, SixtyFiveThousandNodesNestedAsDeepAsTheyGo) {
+  // A chain of new nodes, each the first child of the one before.
+  auto chain = [](size_t nodes) {
+    Records records;
+    for (size_t i = 0; i < nodes; ++i) records.Node(static_cast<uint8_t>('a' + i % 20));
+    return records.None(nodes + 1);
+  };
+  EXPECT_TRUE(Load(File(chain(65535))));
+  EXPECT_EQ(tables->trie.NodeCount(), 65536u);
+  EXPECT_FALSE(Load(File(chain(65536))));
+}
+
+TEST_F(PatternFileTest, TablesThatWouldLeadOutsideThemselvesAreRefused) {
+  FileParts looping;
+  looping.ops[1] = PatternOp{1, 1, 2};
+  looping.ops[2] = PatternOp{1, 1, 1};
+  FileParts beyond;
+  beyond.ops[3] = PatternOp{1, 1, 512};
+  struct Case {
+    const char* name;
+    Bytes file;
+  };
+  const Case cases[] = {
+      {"a node op of 512", File(Records().Node('a', 512).None(2))},
+      {"an op chain that loops", File(Records().Node('a', 1).None(2), looping)},
+      {"an op link beyond the table", File(Records().Node('a', 3).None(2), beyond)},
+      {"a reference to a node not read yet", File(Records().Node('a').Reference(5).None())},
+      {"a reference to the root", File(Records().Node('a').Reference(0).None())},
+      {"siblings out of order", File(Records().Node('c').None().Node('a').None(2))},
+      {"siblings equal", File(Records().Node('a').None().Node('a').None(2))},
+      {"a sibling reference that goes back", File(Records().Node('a').None().Node('b').None().Reference(1))},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_FALSE(Load(c.file));
+  }
+  // The same shapes, well formed, are taken.
+  FileParts chained;
+  chained.ops[1] = PatternOp{1, 1, 2};
+  chained.ops[2] = PatternOp{2, 1, 0};
+  EXPECT_TRUE(Load(File(Records().Node('a', 1).None().Node('b').None(2), chained)));
+}
+
+}  // namespace
