@@ -1,6 +1,6 @@
 // The container of a main lexicon file, read by MainLexicon::Load: every
 // result code of the header, the directory and the sections in the order in
-// which the Part checks them, the directory arithmetic that must not wrap,
+// which the reader checks them, the directory arithmetic that must not wrap,
 // repeated sections, and the file closed on every way out.
 #include <gtest/gtest.h>
 
