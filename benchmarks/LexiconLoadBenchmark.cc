@@ -25,8 +25,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "engine/BuildLanguage.h"
 #include "benchmarks/GeneratedLexicon.h"
+#include "engine/BuildLanguage.h"
 #include "engine/lexicon/MainLexicon.h"
 #include "tools/lexicon/FlagTableWriter.h"
 #include "tools/lexicon/LexiconFileWriter.h"

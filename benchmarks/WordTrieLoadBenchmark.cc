@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/lexicon/WordTrie.h"
 #include "engine/text/FileSystem.h"
 #include "engine/userlists/WordStore.h"
-#include "engine/lexicon/WordTrie.h"
 #include "tools/lexicon/FlagTableWriter.h"
 #include "tools/lexicon/TrieWriter.h"
 #include "tools/lexicon/WordTrieSection.h"

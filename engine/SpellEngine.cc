@@ -6,12 +6,12 @@
 
 #include "engine/BuildLanguage.h"
 #include "engine/InterfaceRecords.h"
-#include "engine/lexicon/MainLexicon.h"
 #include "engine/Probes.h"
-#include "engine/userlists/UserList.h"
 #include "engine/VendorNotice.h"
+#include "engine/lexicon/MainLexicon.h"
 #include "engine/text/WideFileApi.h"
 #include "engine/text/WideString.h"
+#include "engine/userlists/UserList.h"
 #include "platform/Platform.h"
 
 namespace {

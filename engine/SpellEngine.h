@@ -10,9 +10,9 @@
 #include <mutex>
 #include <vector>
 
-#include "engine/lexicon/Lexicon.h"
 #include "engine/ReaderWriterLock.h"
 #include "engine/ResultCodes.h"
+#include "engine/lexicon/Lexicon.h"
 #include "engine/text/Tokeniser.h"
 
 class UserList;

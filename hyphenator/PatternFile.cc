@@ -9,9 +9,9 @@
 namespace {
 
 // Bytes at or past the end of the file read as 0xFF.
-class Bytes {
+class ByteReader {
  public:
-  explicit Bytes(FileStream& stream) : stream(stream) {}
+  explicit ByteReader(FileStream& stream) : stream(stream) {}
   uint8_t Byte() {
     const int b = stream.ReadByte();
     return b < 0 ? 0xFF : static_cast<uint8_t>(b);
@@ -34,7 +34,7 @@ class Bytes {
   FileStream& stream;
 };
 
-bool ReadHeader(Bytes& in) {
+bool ReadHeader(ByteReader& in) {
   const uint32_t magic = in.LittleEndian32();
   in.Skip(4);
   const uint32_t version = in.LittleEndian32();
@@ -49,7 +49,7 @@ bool ReadHeader(Bytes& in) {
 // The records of the trie below the root. A new node's record holds its
 // first child's record and then its next sibling's: the stack keeps the
 // links still to be filled, the next one on top.
-bool ReadNodes(Bytes& in, PatternTrie& trie) {
+bool ReadNodes(ByteReader& in, PatternTrie& trie) {
   struct Link {
     uint16_t node;
     bool sibling;
@@ -103,7 +103,7 @@ bool TablesAreSafe(const PatternTrie& trie) {
 }  // namespace
 
 bool ReadPatternStream(FileStream& stream, PatternTables& tables) {
-  Bytes in(stream);
+  ByteReader in(stream);
   tables.trie.Clear();
   if (!ReadHeader(in) || in.BigEndian16() != patternMarker) return false;
   in.Skip(33);

@@ -1,9 +1,9 @@
 // The lexicons one check consults, in the order in which it consults them:
 // the open exclusion list, the three built-in lists, then the caller's.
-#include "engine/checking/CheckContext.h"
 #include "engine/InterfaceRecords.h"
-#include "engine/lexicon/Lexicon.h"
 #include "engine/SpellEngine.h"
+#include "engine/checking/CheckContext.h"
+#include "engine/lexicon/Lexicon.h"
 
 namespace {
 

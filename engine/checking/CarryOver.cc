@@ -4,8 +4,8 @@
 // read unit 0 atomically as well.
 #include <atomic>
 
-#include "engine/text/CharClassTable.h"
 #include "engine/SpellEngine.h"
+#include "engine/text/CharClassTable.h"
 
 void SpellEngine::ClearPreviousWord() {
   std::atomic_ref<char16_t>(previousWord[0]).store(0, std::memory_order_relaxed);

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "engine/checking/CheckCommands.h"
-#include "engine/checking/CheckContext.h"
 #include "engine/InterfaceRecords.h"
 #include "engine/SpellEngine.h"
+#include "engine/checking/CheckCommands.h"
+#include "engine/checking/CheckContext.h"
 #include "engine/text/WideString.h"
 
 namespace {

@@ -2,13 +2,13 @@
 // range word by word under the host's options.
 #include <atomic>
 
-#include "engine/text/CaseCode.h"
-#include "engine/text/CharClassTable.h"
-#include "engine/checking/CheckCommands.h"
-#include "engine/checking/CheckContext.h"
 #include "engine/InterfaceRecords.h"
 #include "engine/SpellEngine.h"
+#include "engine/checking/CheckCommands.h"
+#include "engine/checking/CheckContext.h"
 #include "engine/checking/VerifyResults.h"
+#include "engine/text/CaseCode.h"
+#include "engine/text/CharClassTable.h"
 #include "engine/text/WideString.h"
 
 namespace {

@@ -1,9 +1,9 @@
 // The callbacks at every word end of the match walk and the tolerant walk.
-#include "engine/checking/CompoundAnalysis.h"
-#include "engine/lexicon/Lexicon.h"
 #include "engine/SpellEngine.h"
+#include "engine/checking/CompoundAnalysis.h"
 #include "engine/checking/TrieSearch.h"
 #include "engine/checking/VerifyResults.h"
+#include "engine/lexicon/Lexicon.h"
 
 namespace {
 
@@ -37,16 +37,23 @@ bool WholeWordRefusesCompound(CheckContext& context) {
   return context.engine->ReverifyWhole(context, context.wholeWord) != VerifyNotFound;
 }
 
+// The analyses of the stored word that ends at the terminal, into fresh,
+// and their number: 0 also for a first part with input left whose analyses
+// can begin no join, which nothing may follow.
+int32_t PartAnalyses(const CheckContext& context, const FlagTable& flagTable, const TrieNode& terminal,
+                     const char16_t* rest, AnalysisList& fresh) {
+  if (rest[0] != 0 && context.partCount == 0 && !flagTable.MayLead(terminal.Value(), context.attachClasses))
+    return 0;
+  return flagTable.Expand(terminal.Value(), fresh, context.admitMarked == 0);
+}
+
 }  // namespace
 
 uint32_t OnCompoundVerifyPart(TrieSearch& search, const FlagTable& flagTable, const TrieNode& terminal,
                               const char16_t* rest) {
   CheckContext& context = *search.context;
-  // A first part whose analyses can begin no join is followed by nothing.
-  if (rest[0] != 0 && context.partCount == 0 && !flagTable.MayLead(terminal.Value(), context.attachClasses))
-    return 0;
   AnalysisList fresh;
-  if (flagTable.Expand(terminal.Value(), fresh, context.admitMarked == 0) == 0) return 0;
+  if (PartAnalyses(context, flagTable, terminal, rest, fresh) == 0) return 0;
   // A first part's analyses are its own; a later part's are the joins.
   AnalysisList combined;
   if (context.partCount > 0) {
@@ -85,10 +92,8 @@ uint32_t OnCompoundVerifyPart(TrieSearch& search, const FlagTable& flagTable, co
 uint32_t OnCompoundLookupPart(TrieSearch& search, const FlagTable& flagTable, const TrieNode& terminal,
                               const char16_t* rest) {
   CheckContext& context = *search.context;
-  if (rest[0] != 0 && context.partCount == 0 && !flagTable.MayLead(terminal.Value(), context.attachClasses))
-    return 0;
   AnalysisList fresh;
-  if (flagTable.Expand(terminal.Value(), fresh, context.admitMarked == 0) == 0) return 0;
+  if (PartAnalyses(context, flagTable, terminal, rest, fresh) == 0) return 0;
   AnalysisList saved;
   saved.CopyFrom(context.analyses);
   if (context.partCount == 0) {

@@ -1,11 +1,10 @@
 // The hyphenator's question to the engine: the word's stored form, with its
 // permitted breaks, from the first open lexicon that knows the word.
-#include "engine/checking/CheckContext.h"
 #include "engine/InterfaceRecords.h"
-#include "engine/lexicon/Lexicon.h"
 #include "engine/ReaderWriterLock.h"
 #include "engine/SpellEngine.h"
-#include "engine/text/WideString.h"
+#include "engine/checking/CheckContext.h"
+#include "engine/lexicon/Lexicon.h"
 
 ResultCode SpellEngine::HyphenateWord(const char16_t* word, uint32_t length, char16_t* buffer, uint32_t capacity) {
   if (word == nullptr || buffer == nullptr) return ResultBadArgument;
@@ -26,9 +25,7 @@ ResultCode SpellEngine::LookupFormInLexicons(CheckContext& context, const char16
     if (context.callList[i]->LookupStoredForm(word, context, context.candidate) == 0) continue;
     // A form that does not fit is no answer: the caller then hyphenates by
     // its patterns.
-    if (static_cast<uint64_t>(WideLength(context.candidate)) + 1 >= output.bufferCapacity) return 1;
-    context.AppendSuggestion(context.candidate, -1, &output);
-    return ResultOk;
+    return context.AppendSuggestion(context.candidate, -1, &output) == 0 ? ResultOk : 1;
   }
   return 1;
 }

@@ -2,13 +2,13 @@
 // record, over the whole call list.
 #include <atomic>
 
+#include "engine/SpellEngine.h"
 #include "engine/checking/CheckContext.h"
 #include "engine/checking/CompoundAnalysis.h"
-#include "engine/lexicon/Lexicon.h"
-#include "engine/SpellEngine.h"
 #include "engine/checking/TrieSearch.h"
-#include "engine/userlists/UserList.h"
 #include "engine/checking/VerifyResults.h"
+#include "engine/lexicon/Lexicon.h"
+#include "engine/userlists/UserList.h"
 
 void StripHyphenationPoints(char16_t* dst, const char16_t* src) {
   while (*src != 0) {

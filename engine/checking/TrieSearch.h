@@ -6,10 +6,10 @@
 #include <cstdint>
 
 #include "engine/checking/CheckContext.h"
+#include "engine/checking/WalkMemo.h"
 #include "engine/lexicon/FlagTable.h"
 #include "engine/lexicon/RuleGraph.h"
 #include "engine/lexicon/TrieNode.h"
-#include "engine/checking/WalkMemo.h"
 #include "engine/lexicon/WordTrie.h"
 
 // Marks of a match result: the word's hyphenation point was passed over,

@@ -2,10 +2,10 @@
 // stored-form lookup. Both are driven by the word's units: a step either
 // consumes a unit of the word or descends through a stored '-', so the
 // recursion is never deeper than the word plus the trie's depth.
-#include "engine/text/CharClassTable.h"
-#include "engine/lexicon/WordTrie.h"
 #include "engine/checking/CompoundAnalysis.h"
 #include "engine/checking/TrieSearch.h"
+#include "engine/lexicon/WordTrie.h"
+#include "engine/text/CharClassTable.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 // One word over the call list: as written, then in its case variants, and
 // for a word in capitals against the stored forms of the main lexicons.
-#include "engine/text/CharClassTable.h"
+#include "engine/InterfaceRecords.h"
+#include "engine/SpellEngine.h"
 #include "engine/checking/CheckCommands.h"
 #include "engine/checking/CheckContext.h"
-#include "engine/InterfaceRecords.h"
-#include "engine/lexicon/Lexicon.h"
-#include "engine/SpellEngine.h"
 #include "engine/checking/TrieSearch.h"
-#include "engine/userlists/UserList.h"
 #include "engine/checking/VerifyResults.h"
+#include "engine/lexicon/Lexicon.h"
+#include "engine/text/CharClassTable.h"
+#include "engine/userlists/UserList.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include <cstdint>
 
+#include "engine/ResultCodes.h"
 #include "engine/lexicon/AnalysisEntry.h"
 #include "engine/lexicon/AnalysisList.h"
 #include "engine/text/FileStream.h"
-#include "engine/ResultCodes.h"
 
 class FlagTable {
  public:

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "engine/lexicon/FlagTable.h"
 #include "engine/ResultCodes.h"
+#include "engine/lexicon/FlagTable.h"
 
 struct CheckContext;
 

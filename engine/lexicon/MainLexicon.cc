@@ -2,6 +2,7 @@
 
 #include "engine/checking/CheckContext.h"
 #include "engine/checking/TrieSearch.h"
+#include "engine/text/WideString.h"
 
 MainLexicon::MainLexicon() : wordTrie(flagTable) {}
 
@@ -33,9 +34,7 @@ uint32_t MainLexicon::Suggest(const char16_t* word, CheckContext& context, char1
 uint32_t MainLexicon::FindAnagrams(const char16_t* word, CheckContext& context, char16_t* candidate) {
   // The search sorts the letters it is given.
   char16_t letters[wordBufferUnits];
-  size_t n = 0;
-  for (; n + 1 < wordBufferUnits && word[n] != 0; ++n) letters[n] = word[n];
-  letters[n] = 0;
+  WideCopyTerminated(letters, word, wordBufferUnits);
   TrieSearch search(context, wordTrie, flagTable);
   search.Anagram(letters, candidate);
   return 0;

@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "engine/text/FileStream.h"
 #include "engine/ResultCodes.h"
+#include "engine/text/FileStream.h"
 
 // Version 1, then up to 13 16-bit big-endian costs; size 1 to 27. The
 // defaults are restored first, then the costs given overwrite the first

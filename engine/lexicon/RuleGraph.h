@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "engine/text/FileStream.h"
 #include "engine/ResultCodes.h"
+#include "engine/text/FileStream.h"
 
 struct RuleAlternative;
 struct Rule;

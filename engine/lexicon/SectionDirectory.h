@@ -8,8 +8,8 @@
 
 #include <cstdint>
 
-#include "engine/text/FileStream.h"
 #include "engine/ResultCodes.h"
+#include "engine/text/FileStream.h"
 
 class SectionDirectory {
  public:

@@ -10,8 +10,8 @@
 #include <new>
 
 #include "engine/lexicon/LexiconFormat.h"
-#include "engine/text/StreamExtent.h"
 #include "engine/lexicon/WordTrie.h"
+#include "engine/text/StreamExtent.h"
 
 namespace {
 

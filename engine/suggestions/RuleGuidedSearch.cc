@@ -9,9 +9,10 @@
 // remembered word end's compound continuation last.
 #include <bit>
 
-#include "engine/text/CharClassTable.h"
 #include "engine/SpellEngine.h"
 #include "engine/checking/TrieSearch.h"
+#include "engine/text/CharClassTable.h"
+#include "engine/text/WideString.h"
 
 namespace {
 
@@ -29,12 +30,6 @@ uint32_t CasePattern(const char16_t* text, size_t length) {
   uint32_t pattern = 0;
   for (size_t i = 0; i < length; ++i) pattern = pattern << 2 | CaseCodeOf(text[i]);
   return pattern;
-}
-
-size_t Length(const char16_t* text) {
-  size_t n = 0;
-  while (text[n] != 0) ++n;
-  return n;
 }
 
 constexpr int variedUnits = 8;
@@ -122,13 +117,13 @@ void TrieSearch::GuidedRules(uint32_t list, const Step& step, int32_t pending) {
   const size_t at = static_cast<size_t>(input - wordStart);
   for (const Rule* rule = state->firstRule; rule != nullptr; rule = rule->nextRule) {
     if (ComparePrefix(rule->pattern, upperWord + at) != 0 || (rule->historyMask & step.caseHistory) != 0) continue;
-    const size_t span = Length(rule->pattern);
+    const size_t span = WideLength(rule->pattern);
     const uint32_t spanCase = CasePattern(input, span);
     const char16_t* const before = input;
     input += span;
     for (const RuleAlternative* alt = rule->firstAlternative; alt != nullptr; alt = alt->nextAlternative) {
       if ((alt->spanMask & spanCase) != 0) continue;
-      const size_t length = Length(alt->replacement);
+      const size_t length = WideLength(alt->replacement);
       // A rewrite that reads and writes nothing leads to another state only;
       // a longer chain of them than the graph has states repeats one.
       const bool empty = span == 0 && length == 0;

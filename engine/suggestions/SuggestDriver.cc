@@ -2,10 +2,10 @@
 // the call, and the best of what they offer written into the output.
 #include <cstdlib>
 
-#include "engine/checking/CheckContext.h"
 #include "engine/InterfaceRecords.h"
-#include "engine/lexicon/Lexicon.h"
 #include "engine/SpellEngine.h"
+#include "engine/checking/CheckContext.h"
+#include "engine/lexicon/Lexicon.h"
 #include "engine/lexicon/SuggestLimits.h"
 #include "engine/text/WideString.h"
 

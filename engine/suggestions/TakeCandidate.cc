@@ -2,15 +2,14 @@
 // reaches: with input left, a compound continued into the main lexicons;
 // with the input consumed, a candidate verified (as written, and in the
 // case of the word being corrected) and offered to the best list.
-#include <algorithm>
-
-#include "engine/text/CaseCode.h"
+#include "engine/SpellEngine.h"
 #include "engine/checking/CheckContext.h"
 #include "engine/checking/CompoundAnalysis.h"
-#include "engine/lexicon/Lexicon.h"
-#include "engine/SpellEngine.h"
 #include "engine/checking/TrieSearch.h"
 #include "engine/checking/VerifyResults.h"
+#include "engine/lexicon/Lexicon.h"
+#include "engine/text/CaseCode.h"
+#include "engine/text/WideString.h"
 
 namespace {
 
@@ -98,9 +97,7 @@ uint32_t SpellEngine::TakeCandidate(TrieSearch& search, const FlagTable& flagTab
   bool offered = false;
   if (context.caseCode != 0) {
     char16_t cased[candidateCapacity];
-    const size_t length = std::min<size_t>(candidateCapacity - 1, static_cast<size_t>(search.output - candidate));
-    std::copy(candidate, candidate + length, cased);
-    cased[length] = 0;
+    WideCopyTerminated(cased, candidate, candidateCapacity);
     ApplyCaseCode(static_cast<uint16_t>(context.caseCode), cased);
     const int32_t r = VerifyCandidate(*this, context, cased, true);
     if (Verifies(r) || (r == VerifyNotFound && Verifies(VerifyCandidate(*this, context, candidate, false)))) {

@@ -3,8 +3,8 @@
 // just past the range sees the text while one past the text sees nothing.
 #include <atomic>
 
-#include "engine/text/CharClassTable.h"
 #include "engine/SpellEngine.h"
+#include "engine/text/CharClassTable.h"
 #include "engine/text/WideString.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include "engine/InterfaceRecords.h"
 #include "engine/SpellEngine.h"
-#include "engine/userlists/UserList.h"
 #include "engine/text/WideString.h"
+#include "engine/userlists/UserList.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "engine/userlists/UserList.h"
 
+#include "engine/InterfaceRecords.h"
 #include "engine/checking/CheckCommands.h"
 #include "engine/checking/CheckContext.h"
-#include "engine/InterfaceRecords.h"
 #include "engine/checking/TrieSearch.h"
 #include "engine/text/WideString.h"
 #include "engine/userlists/WordStore.h"
@@ -19,11 +19,6 @@ UserList::UserList(uint32_t kind, bool fileBacked)
 ResultCode UserList::Flush() { return dirty != 0 && path != nullptr ? Save(path) : ResultOk; }
 
 uint32_t UserList::Verify(const char16_t* word, CheckContext& context) {
-  // An empty list, as the built-in ones mostly are, holds nothing to look up.
-  if (entries.GetCount() == 0) {
-    context.matchedEntry = 0;
-    return 0;
-  }
   size_t index;
   const bool found = entries.Find(word, index);
   // Kept found or not: a replacement list's hit is fetched by this index.

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/userlists/EntryStore.h"
 #include "engine/lexicon/Lexicon.h"
 #include "engine/text/TextEncoding.h"
+#include "engine/userlists/EntryStore.h"
 #include "platform/Platform.h"
 
 struct CheckOutput;

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "engine/text/FileSystem.h"
-#include "engine/userlists/UserList.h"
 #include "engine/text/WideString.h"
+#include "engine/userlists/UserList.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/checking/CheckContext.h"
 #include "engine/InterfaceRecords.h"
 #include "engine/SpellEngine.h"
+#include "engine/checking/CheckContext.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "engine/checking/CheckContext.h"
-#include "engine/lexicon/CostTable.h"
 #include "engine/SpellEngine.h"
-#include "engine/userlists/UserList.h"
+#include "engine/checking/CheckContext.h"
 #include "engine/checking/VerifyResults.h"
+#include "engine/lexicon/CostTable.h"
+#include "engine/userlists/UserList.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/checking/CompoundAnalysis.h"
-#include "engine/userlists/UserList.h"
 #include "engine/checking/VerifyResults.h"
+#include "engine/userlists/UserList.h"
 #include "tests/engine/WalkLexicons.h"
 #include "tools/lexicon/FlagNotation.h"
 

@@ -10,8 +10,8 @@
 
 #include "engine/BuildLanguage.h"
 #include "engine/InterfaceRecords.h"
-#include "engine/lexicon/MainLexicon.h"
 #include "engine/SpellEngine.h"
+#include "engine/lexicon/MainLexicon.h"
 #include "tests/engine/AllocationLimit.h"
 #include "tests/engine/MainLexiconTest.h"
 

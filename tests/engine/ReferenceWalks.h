@@ -6,13 +6,13 @@
 
 #include <cstdint>
 
-#include "engine/text/CharClassTable.h"
+#include "engine/SpellEngine.h"
 #include "engine/checking/CheckContext.h"
 #include "engine/checking/CompoundAnalysis.h"
-#include "engine/lexicon/MainLexicon.h"
-#include "engine/SpellEngine.h"
 #include "engine/checking/TrieSearch.h"
 #include "engine/checking/VerifyResults.h"
+#include "engine/lexicon/MainLexicon.h"
+#include "engine/text/CharClassTable.h"
 
 namespace referenceWalks {
 

@@ -13,8 +13,8 @@
 
 #include "engine/userlists/UserList.h"
 #include "tests/engine/AllocationLimit.h"
-#include "tests/host/MappedPages.h"
 #include "tests/engine/StepThread.h"
+#include "tests/host/MappedPages.h"
 
 namespace {
 

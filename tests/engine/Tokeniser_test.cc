@@ -13,8 +13,8 @@
 #include <thread>
 #include <vector>
 
-#include "engine/text/CharClassTable.h"
 #include "engine/SpellEngine.h"
+#include "engine/text/CharClassTable.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/InterfaceRecords.h"
-#include "engine/userlists/UserList.h"
 #include "engine/text/WideFileApi.h"
+#include "engine/userlists/UserList.h"
 #include "platform/Platform.h"
 #include "tests/engine/FileTest.h"
 

@@ -13,9 +13,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/SpellEngine.h"
 #include "engine/checking/CheckContext.h"
 #include "engine/lexicon/MainLexicon.h"
-#include "engine/SpellEngine.h"
 #include "tests/engine/MainLexiconTest.h"
 #include "tests/host/FlaggedLexicons.h"
 #include "tools/lexicon/FlagNotation.h"

@@ -238,7 +238,7 @@ TEST_F(LinkedListsTest, NoOpenWaitsOnAFifoOrAPipe) {
     const char* name;
     uint32_t type;
     bool create;
-    uint32_t expected;  // what a folder in the same place gives
+    uint32_t expected;  // as for a folder of that name
   };
   const Case cases[] = {
       {"word list", TypeWordList, false, ResultUserListMissing},
