@@ -42,12 +42,11 @@ ResultCode CheckRecords(const CheckInput* input, CheckOutput* output, bool& lexi
 
 }  // namespace
 
-uint32_t SPELLER_CALL SpellerCheck(int32_t session, uint32_t command, const CheckInput* input, CheckOutput* output) {
+uint32_t VORPEL_CALL SpellerCheck(int32_t session, uint32_t command, const CheckInput* input, CheckOutput* output) {
   return Contained(ResultBadArgument, [&]() -> ResultCode {
     if (session == 0) return ResultBadHandle;
     bool lexiconsReadable = false;
-    if (const ResultCode checked = CheckRecords(input, output, lexiconsReadable); checked != ResultOk)
-      return checked;
+    if (const ResultCode checked = CheckRecords(input, output, lexiconsReadable); checked != ResultOk) return checked;
     return WithSession(session,
                        [&](SpellEngine& engine) { return engine.Check(command, *input, *output, lexiconsReadable); });
   });

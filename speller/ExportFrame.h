@@ -4,19 +4,9 @@
 
 #include <utility>
 
+#include "engine/Contained.h"
 #include "engine/ResultCodes.h"
 #include "speller/SessionTable.h"
-
-// Runs an export's body; any exception becomes the given failure value.
-// Guards inside the body give their locks back while the stack unwinds.
-template <typename Result, typename Body>
-Result Contained(Result failure, Body&& body) noexcept {
-  try {
-    return std::forward<Body>(body)();
-  } catch (...) {
-    return failure;
-  }
-}
 
 // Holds globalLock shared, validates the handle and runs the operation on
 // the session's engine.

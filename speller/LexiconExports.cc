@@ -3,7 +3,7 @@
 #include "speller/ExportFrame.h"
 #include "speller/SpellerApi.h"
 
-uint32_t SPELLER_CALL SpellerOpenLex(int32_t session, const LexiconOpenIn* input, LexiconOpenOut* output) {
+uint32_t VORPEL_CALL SpellerOpenLex(int32_t session, const LexiconOpenIn* input, LexiconOpenOut* output) {
   return Contained(ResultBadArgument, [&]() -> ResultCode {
     if (session == 0) return ResultBadHandle;
     if (output == nullptr || input == nullptr) return ResultBadArgument;
@@ -14,17 +14,16 @@ uint32_t SPELLER_CALL SpellerOpenLex(int32_t session, const LexiconOpenIn* input
   });
 }
 
-uint32_t SPELLER_CALL SpellerCloseLex(int32_t session, int32_t lexicon, uint32_t force) {
+uint32_t VORPEL_CALL SpellerCloseLex(int32_t session, int32_t lexicon, uint32_t force) {
   return Contained(ResultBadArgument, [&]() -> ResultCode {
     if (session == 0) return ResultBadHandle;
     return WithSession(session, [&](SpellEngine& engine) { return engine.CloseLex(lexicon, force); });
   });
 }
 
-int32_t SPELLER_CALL SpellerBuiltinUdr(int32_t session, uint32_t listType) {
+int32_t VORPEL_CALL SpellerBuiltinUdr(int32_t session, uint32_t listType) {
   return Contained(int32_t{0}, [&]() -> int32_t {
     if (session == 0) return 0;
-    return WithSession(session, int32_t{0},
-                       [&](SpellEngine& engine) { return engine.GetBuiltinList(listType); });
+    return WithSession(session, int32_t{0}, [&](SpellEngine& engine) { return engine.GetBuiltinList(listType); });
   });
 }

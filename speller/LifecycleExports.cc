@@ -9,7 +9,7 @@ namespace {
 constexpr uint32_t SpellerCapabilities = 0x10A;
 }
 
-uint32_t SPELLER_CALL SpellerVersion(VersionInfo* info) {
+uint32_t VORPEL_CALL SpellerVersion(VersionInfo* info) {
   return Contained(ResultBadArgument, [&]() -> ResultCode {
     if (ProbeWritable(info, sizeof *info) != ResultOk) return ResultBadArgument;
     if (info->noticeCapacity < 0) return ResultBadArgument;
@@ -26,7 +26,7 @@ uint32_t SPELLER_CALL SpellerVersion(VersionInfo* info) {
   });
 }
 
-uint32_t SPELLER_CALL SpellerInit(int32_t* sessionOut, const InitParams* params) {
+uint32_t VORPEL_CALL SpellerInit(int32_t* sessionOut, const InitParams* params) {
   return Contained(ResultBadArgument, [&]() -> ResultCode {
     if (ProbeReadable(params, sizeof *params) != ResultOk) return ResultBadArgument;
     // Writable, not only readable: a read-only pointer must fail here, before
@@ -47,7 +47,7 @@ uint32_t SPELLER_CALL SpellerInit(int32_t* sessionOut, const InitParams* params)
   });
 }
 
-uint32_t SPELLER_CALL SpellerTerminate(int32_t session, uint32_t force) {
+uint32_t VORPEL_CALL SpellerTerminate(int32_t session, uint32_t force) {
   return Contained(ResultBadArgument, [&]() -> ResultCode {
     if (session == 0) return ResultBadHandle;
     WriteLockGuard guard(globalLock);
@@ -61,7 +61,7 @@ uint32_t SPELLER_CALL SpellerTerminate(int32_t session, uint32_t force) {
   });
 }
 
-int32_t SPELLER_CALL FindWords(uint32_t, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t) {
+int32_t VORPEL_CALL FindWords(uint32_t, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t) {
   globalLock.ReadLock();
   globalLock.ReadUnlock();
   return static_cast<int32_t>(ResultNotImplemented);

@@ -2,21 +2,21 @@
 #include "speller/ExportFrame.h"
 #include "speller/SpellerApi.h"
 
-uint32_t SPELLER_CALL SpellerSetOptions(int32_t session, uint32_t optionId, uint32_t value) {
+uint32_t VORPEL_CALL SpellerSetOptions(int32_t session, uint32_t optionId, uint32_t value) {
   return Contained(ResultBadArgument, [&]() -> ResultCode {
     if (session == 0) return ResultBadHandle;
     return WithSession(session, [&](SpellEngine& engine) { return engine.SetOptions(optionId, value); });
   });
 }
 
-uint32_t SPELLER_CALL SpellerGetOptions(int32_t session, uint32_t optionId, uint32_t* valueOut) {
+uint32_t VORPEL_CALL SpellerGetOptions(int32_t session, uint32_t optionId, uint32_t* valueOut) {
   return Contained(ResultBadArgument, [&]() -> ResultCode {
     if (session == 0) return ResultBadHandle;
     return WithSession(session, [&](SpellEngine& engine) { return engine.GetOptions(optionId, valueOut); });
   });
 }
 
-uint32_t SPELLER_CALL SpellerDebugCommand(int32_t session, uint32_t command) {
+uint32_t VORPEL_CALL SpellerDebugCommand(int32_t session, uint32_t command) {
   return Contained(ResultBadArgument, [&]() -> ResultCode {
     if (session == 0) return ResultBadHandle;
     return WithSession(session, [&](SpellEngine& engine) { return engine.DebugCommand(command); });

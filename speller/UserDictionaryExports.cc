@@ -4,7 +4,7 @@
 #include "speller/ExportFrame.h"
 #include "speller/SpellerApi.h"
 
-uint32_t SPELLER_CALL SpellerAddUdr(int32_t session, int32_t lexicon, const char16_t* word) {
+uint32_t VORPEL_CALL SpellerAddUdr(int32_t session, int32_t lexicon, const char16_t* word) {
   return Contained(ResultBadArgument, [&]() -> ResultCode {
     if (session == 0) return ResultBadHandle;
     if (lexicon == 0) return ResultBadArgument;
@@ -13,19 +13,18 @@ uint32_t SPELLER_CALL SpellerAddUdr(int32_t session, int32_t lexicon, const char
   });
 }
 
-uint32_t SPELLER_CALL SpellerAddChangeUdr(int32_t session, uint32_t listType, const char16_t* word,
-                                          const char16_t* replacement) {
+uint32_t VORPEL_CALL SpellerAddChangeUdr(int32_t session, uint32_t listType, const char16_t* word,
+                                         const char16_t* replacement) {
   return Contained(ResultBadArgument, [&]() -> ResultCode {
     if (session == 0) return ResultBadHandle;
     if (word == nullptr || replacement == nullptr) return ResultBadArgument;
     if (ProbeReadable(word, sizeof *word) != ResultOk || ProbeReadable(replacement, sizeof *replacement) != ResultOk)
       return ResultBadArgument;
-    return WithSession(session,
-                       [&](SpellEngine& engine) { return engine.AddChangeUdr(listType, word, replacement); });
+    return WithSession(session, [&](SpellEngine& engine) { return engine.AddChangeUdr(listType, word, replacement); });
   });
 }
 
-uint32_t SPELLER_CALL SpellerDelUdr(int32_t session, int32_t lexicon, const char16_t* word) {
+uint32_t VORPEL_CALL SpellerDelUdr(int32_t session, int32_t lexicon, const char16_t* word) {
   return Contained(ResultBadArgument, [&]() -> ResultCode {
     if (session == 0) return ResultBadHandle;
     if (word == nullptr || ProbeReadable(word, sizeof *word) != ResultOk) return ResultBadArgument;
@@ -34,14 +33,14 @@ uint32_t SPELLER_CALL SpellerDelUdr(int32_t session, int32_t lexicon, const char
   });
 }
 
-uint32_t SPELLER_CALL SpellerClearUdr(int32_t session, int32_t lexicon) {
+uint32_t VORPEL_CALL SpellerClearUdr(int32_t session, int32_t lexicon) {
   return Contained(ResultBadArgument, [&]() -> ResultCode {
     if (session == 0) return ResultBadHandle;
     return WithSession(session, [&](SpellEngine& engine) { return engine.ClearUdr(lexicon); });
   });
 }
 
-uint32_t SPELLER_CALL SpellerGetSizeUdr(int32_t session, int32_t lexicon, uint32_t* countOut) {
+uint32_t VORPEL_CALL SpellerGetSizeUdr(int32_t session, int32_t lexicon, uint32_t* countOut) {
   return Contained(ResultBadArgument, [&]() -> ResultCode {
     if (session == 0) return ResultBadHandle;
     if (countOut == nullptr || ProbeWritable(countOut, sizeof *countOut) != ResultOk) return ResultBadArgument;
@@ -49,14 +48,13 @@ uint32_t SPELLER_CALL SpellerGetSizeUdr(int32_t session, int32_t lexicon, uint32
   });
 }
 
-uint32_t SPELLER_CALL SpellerGetListUdr(int32_t session, int32_t lexicon, int32_t startIndex, CheckOutput* output) {
+uint32_t VORPEL_CALL SpellerGetListUdr(int32_t session, int32_t lexicon, int32_t startIndex, CheckOutput* output) {
   return Contained(ResultBadArgument, [&]() -> ResultCode {
     if (session == 0) return ResultBadHandle;
     if (output == nullptr || ProbeWritable(output, sizeof *output) != ResultOk) return ResultBadArgument;
     if (output->buffer == nullptr || ProbeWritable(output->buffer, sizeof *output->buffer) != ResultOk ||
         output->bufferCapacity < 2)
       return ResultBadArgument;
-    return WithSession(session,
-                       [&](SpellEngine& engine) { return engine.GetListUdr(lexicon, startIndex, *output); });
+    return WithSession(session, [&](SpellEngine& engine) { return engine.GetListUdr(lexicon, startIndex, *output); });
   });
 }

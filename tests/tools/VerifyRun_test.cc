@@ -1,11 +1,11 @@
 // The demonstration host's walk over a text: each call resumes where the
 // previous one stopped, continues the sentence state, and reports what the
 // library flagged.
+#include "tools/demo/VerifyRun.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "tools/demo/VerifyRun.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ struct Answer {
 std::vector<Answer> answers;
 std::vector<CheckInput> calls;
 
-uint32_t SPELLER_CALL ScriptedCheck(int32_t, uint32_t command, const CheckInput* input, CheckOutput* output) {
+uint32_t VORPEL_CALL ScriptedCheck(int32_t, uint32_t command, const CheckInput* input, CheckOutput* output) {
   EXPECT_EQ(command, CommandVerify);
   calls.push_back(*input);
   const Answer answer = answers.at(calls.size() - 1);

@@ -1,0 +1,10 @@
+// Where a hyphenation lexicon's dictionary lies: beside its pattern file,
+// under a name made from the pattern file's name. Only the last path
+// component is rewritten, so a folder or a server name never changes.
+#pragma once
+
+#include <string>
+
+// The first "pat" of the file name becomes "dic"; else "-dic" goes before
+// the name's last '.'; else it is appended.
+std::u16string DeriveDictionaryPath(const std::u16string& patternPath);

@@ -1,0 +1,73 @@
+#include "hyphenator/HyphenatorInstance.h"
+
+#include <new>
+#include <string>
+
+#include "engine/InterfaceRecords.h"
+#include "hyphenator/DictionaryPath.h"
+
+HyphenatorInstance::~HyphenatorInstance() {
+  if (engine != nullptr) {
+    engine->ReleaseLock();
+    delete engine;
+  }
+}
+
+ResultCode HyphenatorInstance::InitEngine() {
+  engine = new (std::nothrow) SpellEngine();
+  if (engine == nullptr) return ResultOutOfMemory;
+  const uint32_t apiVersion = InterfaceVersion;
+  return engine->Init(&apiVersion);
+}
+
+ResultCode HyphenatorInstance::TerminateEngine(uint32_t force) {
+  if (engine == nullptr) return ResultOk;
+  const ResultCode result = engine->Terminate(force);
+  // The instance goes whatever the answer: a refused terminate must not
+  // leave lexicons behind in an engine that nobody can reach any more.
+  if (result != ResultOk) engine->Terminate(1);
+  engine->ReleaseLock();
+  delete engine;
+  engine = nullptr;
+  return result;
+}
+
+ResultCode HyphenatorInstance::OpenLexicon(const char16_t* patternPath, const LexiconOpenIn& in,
+                                           LexiconOpenOut& out) {
+  const std::u16string dictionaryPath = DeriveDictionaryPath(patternPath);
+  LexiconOpenIn dictionary = in;
+  dictionary.path = dictionaryPath.c_str();
+  if (const ResultCode opened = engine->OpenLex(dictionary, out); opened != ResultOk) return opened;
+  const int32_t opened = out.lexicon;
+  if (const ResultCode loaded = LoadPatterns(patternPath); loaded != ResultOk) {
+    engine->CloseLex(opened, 1);
+    out.lexicon = -1;
+    return loaded;
+  }
+  // One dictionary per instance: the one named before gives way.
+  if (engineLexiconId > 0) engine->CloseLex(engineLexiconId, 1);
+  engineLexiconId = opened;
+  return ResultOk;
+}
+
+ResultCode HyphenatorInstance::LoadPatterns(const char16_t* patternPath) {
+  patternsLoaded = false;
+  if (!ReadPatternFile(patternPath, patterns)) {
+    patterns.trie.Clear();
+    return ResultPatternFileError;
+  }
+  hook = CreateHyphenationHook(patterns.hookSelector);
+  if (!hook) return ResultOutOfMemory;
+  patternsLoaded = true;
+  return ResultOk;
+}
+
+ResultCode HyphenatorInstance::CloseLexicon(uint32_t force) {
+  const ResultCode closed = engine->CloseLex(engineLexiconId, force);
+  engineLexiconId = 0;
+  if (closed != ResultOk) return closed;
+  patternsLoaded = false;
+  patterns.trie.Clear();
+  lexiconId.store(-1);
+  return ResultOk;
+}

@@ -1,0 +1,130 @@
+// The pattern road: the word is prepared through the letter classes,
+// matched against the pattern trie from every start position, and its odd
+// inter-letter values become breaks under the rules for word edges and
+// hyphens.
+#include <cstring>
+
+#include "hyphenator/HyphenatorInstance.h"
+
+namespace {
+
+constexpr char specialLetters[] = "!!!!~.=-";
+// A word may start after at most this many separators.
+constexpr int32_t leadingSeparatorLimit = 8;
+
+bool AsksForHook(uint8_t letterClass) { return letterClass >= 0xF8 || (letterClass & 0x04) != 0; }
+
+}  // namespace
+
+ResultCode HyphenatorInstance::HyphenateByPatterns(const uint8_t* word, uint32_t* caseClass, uint32_t* breakCodes,
+                                                   uint8_t* changeBytes, uint32_t count) {
+  if (word[0] == 0) return ResultOk;
+  // Without patterns (none opened, or the last file was refused) nothing
+  // is matched: the word has no break.
+  const bool prepared = patternsLoaded && PrepareWord(word);
+  for (uint32_t j = 0; j < count; ++j) breakCodes[j] = BreakNone;
+  std::memset(changeBytes, ' ', count);
+  changeBytes[count - 1] = 0;
+  if (prepared) {
+    ApplyPatterns();
+    MarkBreaks(breakCodes, changeBytes, word);
+  }
+  *caseClass = CaseLower;
+  return ResultOk;
+}
+
+bool HyphenatorInstance::PrepareWord(const uint8_t* word) {
+  letters[0] = '.';
+  values[0] = '0';
+  int32_t length = 0;
+  int32_t p = 0;
+  for (; word[p] != 0 && word[p] != '\n'; ++p) {
+    const uint8_t letterClass = patterns.letterClasses[word[p]];
+    uint8_t letter = word[p];
+    uint8_t value = '0';
+    bool callHook = false;
+    if (letterClass >= 0xF8) {
+      letter = static_cast<uint8_t>(specialLetters[letterClass & 0x07]);
+      if (letter == '=') return false;
+      if (letter == '.') {
+        if (length > 0) break;
+        if (p >= leadingSeparatorLimit) return false;
+        continue;
+      }
+      static constexpr uint8_t specialValues[] = {'0', '1', '8', '9', '0', 0, 0, '9'};
+      value = specialValues[letterClass & 0x07];
+      callHook = letter != '-';
+    } else if (letterClass >= 0xF0) {
+      letter = static_cast<uint8_t>(letter | 0x20);
+      callHook = letterClass >= 0xF4;
+    } else {
+      value = static_cast<uint8_t>('0' + (letterClass & 0x01) + 8 * ((letterClass >> 1) & 0x01));
+      callHook = (letterClass & 0x04) != 0;
+    }
+    if (length == static_cast<int32_t>(preparedLetterCapacity)) return false;
+    if (length == 0) wordStart = p;
+    ++length;
+    letters[length] = letter;
+    values[length] = value;
+    if (callHook && hook) hook->OnLetter(static_cast<uint32_t>(p), &values[length], &letters[length]);
+  }
+  if (length == 0) wordStart = p;
+  wordEnd = wordStart + length;
+  letters[length + 1] = '.';
+  letters[length + 2] = 0;
+  values[length + 1] = '0';
+  values[length + 2] = '0';
+  values[length + 3] = 0;
+  return true;
+}
+
+void HyphenatorInstance::ApplyPatterns() {
+  for (int32_t start = wordStart - 1; start <= wordEnd; ++start)
+    if (MatchFrom(start)) return;
+}
+
+bool HyphenatorInstance::MatchFrom(int32_t start) {
+  const PatternTrie& trie = patterns.trie;
+  uint16_t node = 0;
+  for (int32_t q = start; q <= wordEnd; ++q) {
+    node = trie.FindChild(node, LetterAt(q));
+    if (node == 0) return false;
+    if (const uint16_t op = trie.Node(node).nodeOp; op != 0) ApplyOps(q, op);
+    if (q == wordEnd) return true;
+  }
+  return false;
+}
+
+void HyphenatorInstance::ApplyOps(int32_t position, uint16_t op) {
+  const PatternTrie& trie = patterns.trie;
+  // The file reader took only chains that end within the table. Entries
+  // that a malformed file places outside the word are passed over.
+  int32_t x = position + 2;
+  for (; op != 0; op = trie.Op(op).opNext) {
+    const PatternOp& entry = trie.Op(op);
+    x -= entry.opDistance;
+    if (x < wordStart - 1 || x > wordEnd + 1) continue;
+    const auto digit = static_cast<uint8_t>('0' + entry.opValue);
+    uint8_t& value = ValueBefore(x);
+    if (value < digit) value = digit;
+  }
+}
+
+void HyphenatorInstance::MarkBreaks(uint32_t* breakCodes, uint8_t* changeBytes, const uint8_t* word) {
+  bool afterHyphen = false;
+  for (int32_t p = wordStart + 2; p <= wordEnd - 2; ++p) {
+    if (LetterAt(p) == '-') {
+      breakCodes[p] = BreakAfterHyphen;
+      afterHyphen = true;
+    } else if ((ValueBefore(p) & 1) == 0) {
+      afterHyphen = false;
+    } else if (LetterAt(p - 1) != '-' && LetterAt(p + 2) != '-') {
+      if (!afterHyphen) breakCodes[p - 1] = BreakHyphen;
+      afterHyphen = false;
+      if (AsksForHook(patterns.letterClasses[word[p]]) && hook) {
+        hook->OnBreak(static_cast<uint32_t>(p), &changeBytes[p - 1], &breakCodes[p - 1]);
+        if (changeBytes[p - 1] != ' ') breakCodes[p - 1] = BreakWithChange;
+      }
+    }
+  }
+}
