@@ -1,93 +1,33 @@
 #include "tests/host/SpellerLibrary.h"
 
-#include <cstdlib>
 #include <stdexcept>
 
-#if defined(_WIN32)
-#include <windows.h>
-#else
-#include <dlfcn.h>
-#endif
-
-namespace {
-
-std::string& LibraryPath() {
-  static std::string path;
-  return path;
-}
-
-}  // namespace
-
-#if defined(_WIN32)
 bool SpellerLibrary::Load(const std::string& path, std::string& error) {
-  std::wstring wide(path.size() + 1, L'\0');
-  const int units = MultiByteToWideChar(CP_UTF8, 0, path.c_str(), -1, wide.data(), static_cast<int>(wide.size()));
-  module = units > 0 ? LoadLibraryW(wide.c_str()) : nullptr;
-  if (module == nullptr) {
-    error = "LoadLibraryW failed for " + path;
-    return false;
-  }
-#else
-bool SpellerLibrary::Load(const std::string& path, std::string& error) {
-  module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (module == nullptr) {
-    error = dlerror();
-    return false;
-  }
-#endif
+  if (!Open(path, error)) return false;
   bool complete = true;
-  auto resolve = [&](auto& slot, const char* name) {
-    slot = reinterpret_cast<std::remove_reference_t<decltype(slot)>>(Symbol(name));
-    if (slot == nullptr) {
-      error += std::string("missing export ") + name + "; ";
-      complete = false;
-    }
-  };
-  resolve(Version, "SpellerVersion");
-  resolve(Init, "SpellerInit");
-  resolve(Terminate, "SpellerTerminate");
-  resolve(SetOptions, "SpellerSetOptions");
-  resolve(GetOptions, "SpellerGetOptions");
-  resolve(DebugCommand, "SpellerDebugCommand");
-  resolve(OpenLex, "SpellerOpenLex");
-  resolve(CloseLex, "SpellerCloseLex");
-  resolve(Check, "SpellerCheck");
-  resolve(AddUdr, "SpellerAddUdr");
-  resolve(AddChangeUdr, "SpellerAddChangeUdr");
-  resolve(DelUdr, "SpellerDelUdr");
-  resolve(ClearUdr, "SpellerClearUdr");
-  resolve(GetSizeUdr, "SpellerGetSizeUdr");
-  resolve(GetListUdr, "SpellerGetListUdr");
-  resolve(BuiltinUdr, "SpellerBuiltinUdr");
-  resolve(FindWords, "FindWords");
+  complete &= Resolve(Version, "SpellerVersion", error);
+  complete &= Resolve(Init, "SpellerInit", error);
+  complete &= Resolve(Terminate, "SpellerTerminate", error);
+  complete &= Resolve(SetOptions, "SpellerSetOptions", error);
+  complete &= Resolve(GetOptions, "SpellerGetOptions", error);
+  complete &= Resolve(DebugCommand, "SpellerDebugCommand", error);
+  complete &= Resolve(OpenLex, "SpellerOpenLex", error);
+  complete &= Resolve(CloseLex, "SpellerCloseLex", error);
+  complete &= Resolve(Check, "SpellerCheck", error);
+  complete &= Resolve(AddUdr, "SpellerAddUdr", error);
+  complete &= Resolve(AddChangeUdr, "SpellerAddChangeUdr", error);
+  complete &= Resolve(DelUdr, "SpellerDelUdr", error);
+  complete &= Resolve(ClearUdr, "SpellerClearUdr", error);
+  complete &= Resolve(GetSizeUdr, "SpellerGetSizeUdr", error);
+  complete &= Resolve(GetListUdr, "SpellerGetListUdr", error);
+  complete &= Resolve(BuiltinUdr, "SpellerBuiltinUdr", error);
+  complete &= Resolve(FindWords, "FindWords", error);
   return complete;
 }
 
-void* SpellerLibrary::Symbol(const char* name) const {
-#if defined(_WIN32)
-  return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(module), name));
-#else
-  return dlsym(module, name);
-#endif
-}
-
-void* SpellerLibrary::Ordinal(unsigned ordinal) const {
-#if defined(_WIN32)
-  return reinterpret_cast<void*>(
-      GetProcAddress(static_cast<HMODULE>(module), reinterpret_cast<LPCSTR>(static_cast<uintptr_t>(ordinal))));
-#else
-  (void)ordinal;
-  return nullptr;
-#endif
-}
-
 const std::string& SpellerPath() {
-  std::string& path = LibraryPath();
-  if (path.empty()) {
-    const char* fromEnvironment = std::getenv("VORPEL_SPELLER");
-    if (fromEnvironment != nullptr) path = fromEnvironment;
-  }
-  return path;
+  static std::string path;
+  return LibraryPathFrom("VORPEL_SPELLER", path);
 }
 
 SpellerLibrary& Speller() {

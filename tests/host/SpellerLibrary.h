@@ -5,6 +5,7 @@
 #include <string>
 
 #include "speller/SpellerApi.h"
+#include "tests/host/LoadedModule.h"
 
 // Export types, named before the struct whose members share the export names.
 using VersionFunction = decltype(&SpellerVersion);
@@ -25,7 +26,7 @@ using GetListUdrFunction = decltype(&SpellerGetListUdr);
 using BuiltinUdrFunction = decltype(&SpellerBuiltinUdr);
 using FindWordsFunction = decltype(&FindWords);
 
-struct SpellerLibrary {
+struct SpellerLibrary : LoadedModule {
   VersionFunction Version = nullptr;
   InitFunction Init = nullptr;
   TerminateFunction Terminate = nullptr;
@@ -44,15 +45,9 @@ struct SpellerLibrary {
   BuiltinUdrFunction BuiltinUdr = nullptr;
   FindWordsFunction FindWords = nullptr;
 
-  void* module = nullptr;
-
   // Loads the library and resolves all seventeen exports by name; false
   // (with a reason) when the library or any export is missing.
   bool Load(const std::string& path, std::string& error);
-  // The address of an export by name or by ordinal; null when absent.
-  // Ordinals exist only in the Windows build.
-  void* Symbol(const char* name) const;
-  void* Ordinal(unsigned ordinal) const;
 };
 
 // The library under test, named by the environment variable VORPEL_SPELLER

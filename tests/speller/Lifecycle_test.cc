@@ -5,20 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/host/FreshVersionInfo.h"
 #include "tests/host/MappedPages.h"
 #include "tests/host/Session.h"
 
 namespace {
 
 const std::u16string notice = u"Copyright (c) 2026 The Vorpel Sami proofing developers.";
-
-VersionInfo FreshInfo(char16_t* buffer, int32_t capacity) {
-  VersionInfo info;
-  std::memset(&info, 0xCC, sizeof info);
-  info.noticeBuffer = buffer;
-  info.noticeCapacity = capacity;
-  return info;
-}
 
 TEST(SpellerVersion, FillsTheNumbersWithoutANoticeBuffer) {
   VersionInfo info = FreshInfo(nullptr, 0);

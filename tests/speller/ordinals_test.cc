@@ -8,19 +8,9 @@
 #include <cstring>
 
 #include "tests/host/SpellerLibrary.h"
+#include "tests/host/ExportOrdinals.h"
 
 namespace {
-
-#if defined(_WIN32)
-#define SKIP_WITHOUT_ORDINALS()
-#else
-#define SKIP_WITHOUT_ORDINALS() GTEST_SKIP() << "export ordinals exist only in the Windows build"
-#endif
-
-struct NamedOrdinal {
-  unsigned ordinal;
-  const char* name;
-};
 
 constexpr NamedOrdinal exportTable[] = {
     {100, "SpellerDebugCommand"}, {101, "SpellerAddChangeUdr"}, {102, "SpellerAddUdr"},
@@ -31,34 +21,6 @@ constexpr NamedOrdinal exportTable[] = {
     {115, "SpellerVersion"},      {200, "FindWords"},
 };
 
-#if defined(_WIN32) && !defined(_WIN64)
-// Calls function with the 32-bit arguments pushed right to left, as a 32-bit
-// host does, and reports the bytes of arguments the callee left on the
-// stack: 0 when it cleans up after itself as a stdcall function must.
-uint32_t CallAndMeasure(void* function, const uint32_t* arguments, uint32_t count, uint32_t& leftOnStack) {
-  uint32_t result;
-  uint32_t left = count;
-  // esi and edi survive the call in either convention; ebx holds the target.
-  asm volatile(
-      "movl %%esp, %%esi\n\t"
-      "1:\n\t"
-      "testl %%ecx, %%ecx\n\t"
-      "jz 2f\n\t"
-      "pushl -4(%%edi,%%ecx,4)\n\t"
-      "decl %%ecx\n\t"
-      "jmp 1b\n\t"
-      "2:\n\t"
-      "call *%%ebx\n\t"
-      "movl %%esi, %%ecx\n\t"
-      "subl %%esp, %%ecx\n\t"
-      "movl %%esi, %%esp\n\t"
-      : "=a"(result), "+c"(left)
-      : "b"(function), "D"(arguments)
-      : "esi", "edx", "memory", "cc");
-  leftOnStack = left;
-  return result;
-}
-#endif
 
 TEST(ExportOrdinals, EachOrdinalNamesTheFunctionOfItsName) {
   SKIP_WITHOUT_ORDINALS();

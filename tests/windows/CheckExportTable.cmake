@@ -1,13 +1,15 @@
-# What a Windows host sees of a speller DLL before it calls anything: an
-# image of the build's machine (pei-i386 for the deliverables) whose export directory has ordinal base 100 and exactly the
-# seventeen undecorated names at their ordinals, and that imports no DLL
-# beyond the system's (the compiler runtime is linked in).
+# What a Windows host sees of a DLL before it calls anything: an image of
+# the build's machine (pei-i386 for the deliverables) whose export directory
+# has the given ordinal base and exactly the given undecorated names at
+# their ordinals, and that imports no DLL beyond the system's (the compiler
+# runtime is linked in).
 #
-#   cmake -DOBJDUMP=<objdump> -DLIBRARY=<dll> -DFORMAT=<pei-i386|pei-x86-64> -P CheckExportTable.cmake
+#   cmake -DOBJDUMP=<objdump> -DLIBRARY=<dll> -DFORMAT=<pei-i386|pei-x86-64>
+#         -DEXPECTED=<Name=ordinal,...> -DBASE=<ordinal base> -P CheckExportTable.cmake
 
 cmake_minimum_required(VERSION 3.20)
 
-foreach(variable OBJDUMP LIBRARY FORMAT)
+foreach(variable OBJDUMP LIBRARY FORMAT EXPECTED BASE)
   if(NOT ${variable})
     message(FATAL_ERROR "set -D${variable}=...")
   endif()
@@ -24,26 +26,13 @@ if(NOT dump MATCHES "file format ${FORMAT}\n")
   string(APPEND failures "not a ${FORMAT} image\n")
 endif()
 
-# SpellerDebugCommand and FindWords have fixed ordinals; the other fifteen
-# follow from 101 in the alphabetical order of their names.
-set(sortedExports
-  SpellerAddChangeUdr SpellerAddUdr SpellerBuiltinUdr SpellerCheck SpellerClearUdr SpellerCloseLex
-  SpellerDelUdr SpellerGetListUdr SpellerGetOptions SpellerGetSizeUdr SpellerInit SpellerOpenLex
-  SpellerSetOptions SpellerTerminate SpellerVersion)
-list(SORT sortedExports)
-set(expected "SpellerDebugCommand=100")
-set(ordinal 101)
-foreach(name IN LISTS sortedExports)
-  list(APPEND expected "${name}=${ordinal}")
-  math(EXPR ordinal "${ordinal} + 1")
-endforeach()
-list(APPEND expected "FindWords=200")
+string(REPLACE "," ";" expected "${EXPECTED}")
 list(SORT expected)
 
 string(REGEX MATCH "Ordinal Base[ \t]+([0-9]+)" baseLine "${dump}")
 set(base "${CMAKE_MATCH_1}")
-if(NOT base STREQUAL "100")
-  string(APPEND failures "ordinal base is '${base}', not 100\n")
+if(NOT base STREQUAL "${BASE}")
+  string(APPEND failures "ordinal base is '${base}', not ${BASE}\n")
 endif()
 if(NOT base MATCHES "^[0-9]+$")
   set(base 0)

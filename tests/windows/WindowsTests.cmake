@@ -39,10 +39,12 @@ function(windows_library_path out library)
   endif()
 endfunction()
 
-# The export-level tests of one library, and its export table.
-function(add_windows_export_tests library)
+# The export-level tests of one library by the test program that takes it
+# as --OPTION=PATH, and its export table: the names at their ordinals
+# (Name=ordinal,...) from the ordinal base.
+function(add_windows_export_tests library program option expected base)
   windows_library_path(libraryPath ${library})
-  add_test(NAME exports.${library} COMMAND speller_export_tests --speller=${libraryPath})
+  add_test(NAME exports.${library} COMMAND ${program} --${option}=${libraryPath})
   set_tests_properties(exports.${library} PROPERTIES TIMEOUT 300)
   if(CMAKE_CROSSCOMPILING)
     set_tests_properties(exports.${library} PROPERTIES FIXTURES_REQUIRED winePrefix
@@ -51,5 +53,19 @@ function(add_windows_export_tests library)
 
   add_test(NAME exporttable.${library}
            COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${CMAKE_OBJDUMP} -DLIBRARY=$<TARGET_FILE:${library}>
-                   -DFORMAT=${windowsImageFormat} -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/CheckExportTable.cmake)
+                   -DFORMAT=${windowsImageFormat} -DEXPECTED=${expected} -DBASE=${base} -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/CheckExportTable.cmake)
+endfunction()
+
+# Name=ordinal,... for names numbered from first in their alphabetical order.
+function(alphabetical_ordinals out first)
+  set(names ${ARGN})
+  list(SORT names)
+  set(entries "")
+  set(ordinal ${first})
+  foreach(name IN LISTS names)
+    list(APPEND entries "${name}=${ordinal}")
+    math(EXPR ordinal "${ordinal} + 1")
+  endforeach()
+  list(JOIN entries "," joined)
+  set(${out} "${joined}" PARENT_SCOPE)
 endfunction()

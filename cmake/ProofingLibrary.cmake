@@ -1,0 +1,37 @@
+# One shared library per language from an interface's objects; only the
+# language setting differs. On Windows the module definition gives the
+# export names and ordinals; elsewhere a version script exports the
+# interface's functions and nothing else.
+function(add_proofing_library name language objects definition versionScript)
+  # The module definition names the 32-bit stdcall symbols; 64-bit Windows
+  # has one calling convention and no decorations, so its copy drops them.
+  if(WIN32 AND CMAKE_SIZEOF_VOID_P EQUAL 8)
+    get_filename_component(definitionName ${definition} NAME)
+    set(generated ${CMAKE_CURRENT_BINARY_DIR}/${definitionName})
+    # Both languages' libraries share one copy.
+    get_property(done DIRECTORY PROPERTY generatedDefinitions)
+    if(NOT generated IN_LIST done)
+      file(READ ${definition} definitions)
+      string(REGEX REPLACE "@[0-9]+ @" " @" definitions "${definitions}")
+      file(GENERATE OUTPUT ${generated} CONTENT "${definitions}")
+      set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${definition})
+      set_property(DIRECTORY APPEND PROPERTY generatedDefinitions ${generated})
+    endif()
+    set(definition ${generated})
+  endif()
+
+  # Linking the object library puts its objects into the library itself.
+  add_library(${name} SHARED ${PROJECT_SOURCE_DIR}/engine/BuildLanguage.cc)
+  target_compile_definitions(${name} PRIVATE VORPEL_BUILD_LANGUAGE=${language})
+  target_link_libraries(${name} PRIVATE ${objects})
+  set_target_properties(${name} PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib
+                        RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
+  if(WIN32)
+    target_sources(${name} PRIVATE ${definition})
+    # Decorated stdcall symbols in, bare names out; no silent fixups between them.
+    target_link_options(${name} PRIVATE -Wl,--kill-at -Wl,--disable-stdcall-fixup)
+  else()
+    target_link_options(${name} PRIVATE -Wl,--version-script=${versionScript} -Wl,--no-undefined)
+    set_target_properties(${name} PROPERTIES LINK_DEPENDS ${versionScript})
+  endif()
+endfunction()

@@ -1,0 +1,105 @@
+// HyphenatorCheck: the dictionary's stored breaks where it knows the word
+// as written, the patterns otherwise.
+#include <algorithm>
+
+#include "engine/Contained.h"
+#include "engine/Probes.h"
+#include "engine/text/WideString.h"
+#include "hyphenator/HyphenatorApi.h"
+#include "hyphenator/InstanceTable.h"
+#include "hyphenator/LetterCode.h"
+
+namespace {
+
+constexpr char16_t softHyphen = 0x00AD;
+// The longest word the pattern road takes: 511 units and a terminator.
+constexpr uint32_t patternWordCapacity = 511;
+
+// Aligns the stored form with the word: a soft hyphen marks a break before
+// the word unit that follows it. The host's arrays are written only when the
+// whole word aligns; false sends the word to the patterns.
+bool TakeStoredBreaks(const char16_t* word, uint32_t length, const char16_t* form, HyphenOutput& output) {
+  if (length >= hyphenOutputCapacity) return false;
+  uint32_t breaks[hyphenOutputCapacity];
+  uint32_t k = 1;
+  for (uint32_t i = 1; i < length; ++i) {
+    if (k >= hyphenOutputCapacity || form[k] == 0) return false;
+    if (form[k] == softHyphen) {
+      // The unit after the soft hyphen stands for word unit i as it is.
+      if (k + 1 >= hyphenOutputCapacity || form[k + 1] == 0) return false;
+      breaks[i - 1] = BreakHyphen;
+      k += 2;
+    } else if (form[k] == word[i]) {
+      breaks[i - 1] = BreakNone;
+      k += 1;
+    } else {
+      return false;
+    }
+  }
+  const uint32_t count = output.count;
+  for (uint32_t j = 0; j < length && j < count; ++j) {
+    output.breakCodes[j] = j + 1 == length ? BreakNone : breaks[j];
+    output.changeBuffer[j] = u' ';
+  }
+  if (length < count) output.changeBuffer[length] = length == 0 ? u' ' : 0;
+  return true;
+}
+
+ResultCode HyphenateByPatterns(HyphenatorInstance& instance, const char16_t* word, uint32_t length,
+                               HyphenOutput& output) {
+  const uint32_t count = output.count;
+  for (uint32_t i = 0; i < length; ++i) {
+    if (IsRepresentable(word[i])) continue;
+    // A word the letter table cannot hold comes back as it is.
+    WideCopyBounded(output.changeBuffer, word, count);
+    return ResultOk;
+  }
+  WriteLockGuard own(instance.lock);
+  const uint32_t m = std::min({length, count, patternWordCapacity});
+  uint8_t letterWord[patternWordCapacity + 1];
+  for (uint32_t i = 0; i < m; ++i) letterWord[i] = ToLetterCode(word[i]);
+  letterWord[m] = 0;
+  uint8_t changeBytes[hyphenOutputCapacity];
+  const ResultCode result = instance.HyphenateByPatterns(letterWord, &output.caseClass, output.breakCodes,
+                                                         changeBytes, count);
+  for (uint32_t j = 0; j < m; ++j) output.changeBuffer[j] = FromLetterCode(changeBytes[j]);
+  if (m < count) output.changeBuffer[m] = 0;
+  return result;
+}
+
+}  // namespace
+
+uint32_t VORPEL_CALL HyphenatorCheck(int32_t instance, const HyphenInput* input, HyphenOutput* output) {
+  return Contained(ResultBadArgument, [&]() -> ResultCode {
+    if (input == nullptr || output == nullptr) return ResultBadArgument;
+    if (ProbeAll({{input, false}, {output, true}}) != ResultOk) return ResultBadArgument;
+    const HyphenInput in = *input;
+    if (in.lexicons == nullptr) return ResultBadArgument;
+    // The other buffers are probed with the lexicon array, in the order in
+    // which their failures are reported.
+    const platform::MemoryProbe probes[] = {
+        {in.lexicons, false}, {in.word, false}, {output->breakCodes, true}, {output->changeBuffer, true}};
+    const size_t firstInaccessible = platform::FirstInaccessible(probes, 4);
+    if (firstInaccessible == 0) return ResultBadArgument;
+
+    ReadLockGuard global(globalLock);
+    HyphenatorInstance* found = LookupInstance(instance);
+    if (found == nullptr) return ResultBadHandle;
+    if (in.lexiconCount != 1) return ResultBadArgument;
+    // No lexicon open: nothing to hyphenate with.
+    const int64_t open = found->lexiconId.load();
+    if (open == 0 || open == -1 || in.lexicons[0] != static_cast<int32_t>(open)) return ResultBadLexiconId;
+    if (in.word == nullptr || output->breakCodes == nullptr || output->changeBuffer == nullptr)
+      return ResultBadArgument;
+    if (output->count > hyphenOutputCapacity) return ResultBadArgument;
+    if (output->count == 0) return ResultNoRoom;
+    if (firstInaccessible < 4) return ResultBadArgument;
+
+    const auto length = static_cast<uint32_t>(WideLength(in.word));
+    char16_t form[hyphenOutputCapacity];
+    const ResultCode looked = found->Engine()->HyphenateWord(in.word, length, form, hyphenOutputCapacity);
+    if (looked == ResultOk && TakeStoredBreaks(in.word, length, form, *output)) return ResultOk;
+    if (looked != ResultOk && looked != 1) return looked;
+    return HyphenateByPatterns(*found, in.word, length, *output);
+  });
+}

@@ -1,0 +1,71 @@
+// HyphenatorVersion, HyphenatorInit, HyphenatorTerminate and the options.
+#include "engine/Contained.h"
+#include "engine/Probes.h"
+#include "hyphenator/CopyrightText.h"
+#include "hyphenator/HyphenatorApi.h"
+#include "hyphenator/InstanceTable.h"
+
+uint32_t VORPEL_CALL HyphenatorVersion(VersionInfo* info) {
+  return Contained(ResultBadArgument, [&]() -> ResultCode {
+    if (info == nullptr || ProbeWritable(info, sizeof *info) != ResultOk) return ResultBadArgument;
+    if (info->noticeBuffer == nullptr) {
+      if (info->noticeCapacity != 0) return ResultBadArgument;
+    } else {
+      if (info->noticeCapacity < 0) return ResultBadArgument;
+      if (info->noticeCapacity > 0) {
+        if (ProbeWritable(info->noticeBuffer, sizeof(char16_t)) != ResultOk) return ResultBadArgument;
+        CopyCopyrightText(info->noticeBuffer, static_cast<size_t>(info->noticeCapacity));
+      }
+    }
+    info->capabilities = 0;
+    info->apiVersion = InterfaceVersion;
+    info->vendorVersion = VendorVersion;
+    info->vendorId = VendorId;
+    return ResultOk;
+  });
+}
+
+uint32_t VORPEL_CALL HyphenatorInit(int32_t* instanceOut, const InitParams* params) {
+  return Contained(ResultBadArgument, [&]() -> ResultCode {
+    if (instanceOut == nullptr || ProbeWritable(instanceOut, sizeof *instanceOut) != ResultOk)
+      return ResultBadArgument;
+    if (params == nullptr || ProbeReadable(params, sizeof *params) != ResultOk) return ResultBadArgument;
+    if (params->apiVersion != InterfaceVersion) return ResultUnsupported;
+
+    WriteLockGuard guard(globalLock);
+    const int32_t id = AllocateInstance();
+    *instanceOut = id;
+    if (id < 0) return ResultOutOfMemory;
+    const ResultCode initialised = instanceTable[id]->InitEngine();
+    if (initialised != ResultOk) {
+      DestroyInstance(id);
+      *instanceOut = -1;
+    }
+    return initialised;
+  });
+}
+
+uint32_t VORPEL_CALL HyphenatorTerminate(int32_t instance, uint32_t force) {
+  return Contained(ResultBadArgument, [&]() -> ResultCode {
+    // Exclusive: no call runs on any instance while one is destroyed.
+    WriteLockGuard guard(globalLock);
+    HyphenatorInstance* found = LookupInstance(instance);
+    if (found == nullptr) return ResultBadHandle;
+    const ResultCode terminated = found->TerminateEngine(force);
+    DestroyInstance(instance);
+    return terminated;
+  });
+}
+
+uint32_t VORPEL_CALL HyphenatorSetOptions(uint32_t, uint32_t, uint32_t) { return ResultUnsupported; }
+
+uint32_t VORPEL_CALL HyphenatorGetOptions(int32_t instance, uint32_t option, uint32_t* valueOut) {
+  return Contained(ResultBadArgument, [&]() -> ResultCode {
+    if (valueOut == nullptr || ProbeWritable(valueOut, sizeof *valueOut) != ResultOk) return ResultBadArgument;
+    ReadLockGuard guard(globalLock);
+    if (LookupInstance(instance) == nullptr) return ResultBadHandle;
+    if (option != 1) return ResultUnsupported;
+    *valueOut = 0;
+    return ResultOk;
+  });
+}

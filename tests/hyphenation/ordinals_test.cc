@@ -1,0 +1,69 @@
+// The hyphenator's export table as a Windows host sees it: ordinals 1 to 8
+// in the alphabetical order of the names, each naming the function of its
+// name, and calls through them that follow the interface's convention.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+
+#include "tests/host/ExportOrdinals.h"
+#include "tests/host/HyphenatorLibrary.h"
+
+namespace {
+
+constexpr NamedOrdinal exportTable[] = {
+    {1, "HyphenatorCheck"},   {2, "HyphenatorCloseLex"},   {3, "HyphenatorGetOptions"}, {4, "HyphenatorInit"},
+    {5, "HyphenatorOpenLex"}, {6, "HyphenatorSetOptions"}, {7, "HyphenatorTerminate"},  {8, "HyphenatorVersion"},
+};
+
+TEST(HyphenatorOrdinals, EachOrdinalNamesTheFunctionOfItsName) {
+  SKIP_WITHOUT_ORDINALS();
+  for (const NamedOrdinal& entry : exportTable) {
+    void* byName = Hyphenator().Symbol(entry.name);
+    ASSERT_NE(byName, nullptr) << entry.name;
+    EXPECT_EQ(Hyphenator().Ordinal(entry.ordinal), byName) << entry.ordinal << " " << entry.name;
+  }
+  EXPECT_EQ(Hyphenator().Ordinal(9), nullptr);
+}
+
+TEST(HyphenatorOrdinals, CallsThroughOrdinalsAnswer) {
+  SKIP_WITHOUT_ORDINALS();
+  auto version = reinterpret_cast<decltype(&HyphenatorVersion)>(Hyphenator().Ordinal(8));
+  ASSERT_NE(version, nullptr);
+  VersionInfo info;
+  std::memset(&info, 0xCC, sizeof info);
+  info.noticeBuffer = nullptr;
+  info.noticeCapacity = 0;
+  ASSERT_EQ(version(&info), 0u);
+  EXPECT_EQ(info.capabilities, 0u);
+  auto setOptions = reinterpret_cast<decltype(&HyphenatorSetOptions)>(Hyphenator().Ordinal(6));
+  ASSERT_NE(setOptions, nullptr);
+  EXPECT_EQ(setOptions(1, 2, 3), 5u);
+}
+
+#if defined(_WIN32) && !defined(_WIN64)
+TEST(HyphenatorOrdinals, CallsThroughOrdinalsCleanTheirArgumentsOffTheStack) {
+  VersionInfo info;
+  std::memset(&info, 0, sizeof info);
+  const uint32_t versionArguments[] = {static_cast<uint32_t>(reinterpret_cast<uintptr_t>(&info))};
+  const uint32_t setOptionsArguments[] = {1, 2, 3};
+  const uint32_t terminateArguments[] = {0, 0};
+  struct Case {
+    unsigned ordinal;
+    const uint32_t* arguments;
+    uint32_t count;
+    uint32_t result;
+  };
+  for (const Case& c : {Case{8, versionArguments, 1, 0}, Case{6, setOptionsArguments, 3, 5},
+                        Case{7, terminateArguments, 2, 0x00810002}}) {
+    void* function = Hyphenator().Ordinal(c.ordinal);
+    ASSERT_NE(function, nullptr) << c.ordinal;
+    uint32_t leftOnStack = 0xFFFFFFFFu;
+    EXPECT_EQ(CallAndMeasure(function, c.arguments, c.count, leftOnStack), c.result) << c.ordinal;
+    EXPECT_EQ(leftOnStack, 0u) << c.ordinal;
+  }
+  EXPECT_EQ(info.apiVersion, 0x03000000u);
+}
+#endif
+
+}  // namespace
