@@ -1,6 +1,5 @@
 // Reads a lexicon source line by line: "[section]" headers, then the lines
-// of the section, fields separated by blanks, comments from a field that
-// begins with '#'.
+// of the section.
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -9,13 +8,13 @@
 #include "tools/compiler/LexiconSource.h"
 #include "tools/compiler/SourceError.h"
 #include "tools/lexicon/HostForm.h"
+#include "tools/lexicon/SourceLines.h"
 #include "tools/lexicon/SourceNumber.h"
 
 namespace {
 
 enum class Section { None, Lexicon, Flags, Words, Rules };
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
@@ -35,15 +34,13 @@ class Parser {
   Parser(std::string_view text, const std::string& sourceName) : text(text), sourceName(sourceName) {}
 
   LexiconSource Parse() {
-    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-    for (size_t pos = 0; pos <= text.size();) {
-      size_t end = text.find('\n', pos);
-      if (end == std::string_view::npos) end = text.size();
-      std::string_view line = text.substr(pos, end - pos);
-      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-      ++lineNumber;
-      ReadLine(line);
-      pos = end + 1;
+    SourceLines lines(text);
+    while (lines.Next()) {
+      lineNumber = lines.Number();
+      fields = lines.Fields();
+      if (fields.empty()) continue;
+      if (const std::string fault = lines.Fault(); !fault.empty()) Fail(fault);
+      ReadLine(lines);
     }
     Finish();
     return std::move(source);
@@ -55,46 +52,14 @@ class Parser {
     throw SourceError(sourceName, line, message);
   }
 
-  void ReadLine(std::string_view line) {
-    fields.clear();
-    size_t contentEnd = line.size();
-    for (size_t pos = 0; pos < line.size();) {
-      if (IsBlank(line[pos])) {
-        ++pos;
-        continue;
-      }
-      if (line[pos] == '#') {
-        contentEnd = pos;
-        break;
-      }
-      size_t end = pos;
-      while (end < line.size() && !IsBlank(line[end])) ++end;
-      fields.push_back(line.substr(pos, end - pos));
-      pos = end;
-    }
-    if (fields.empty()) return;
-    CheckText(line.substr(0, contentEnd));
+  void ReadLine(const SourceLines& lines) {
     if (fields[0].front() == '[') return Header();
     switch (section) {
       case Section::None: Fail("a line before the first section; begin with [lexicon], [flags], [words] or [rules]");
       case Section::Lexicon: return LexiconLine();
-      case Section::Flags: return FlagLine();
+      case Section::Flags: return FlagLine(lines);
       case Section::Words: return WordLine();
       case Section::Rules: return RuleLine();
-    }
-  }
-
-  void CheckText(std::string_view content) const {
-    bool high = false;
-    for (char c : content) {
-      if (c == '\0') Fail("a NUL byte in the line");
-      high |= static_cast<unsigned char>(c) >= 0x80;
-    }
-    if (!high) return;
-    try {
-      DecodeUtf8(content);
-    } catch (const LexiconInputError& e) {
-      Fail(std::string(e.what()) + " of the line");
     }
   }
 
@@ -165,7 +130,7 @@ class Parser {
     uint32_t line;
   };
 
-  void FlagLine() {
+  void FlagLine(const SourceLines& lines) {
     const std::string_view name = fields[0];
     if (!IsName(name)) Fail("flag entry name " + Quote(name) + nameRule);
     if (fields.size() < 2) Fail("expected NAME CODE [PENALTY_A PENALTY_B] or NAME or TAKE NEXT");
@@ -181,10 +146,8 @@ class Parser {
       pending.take = fields[2];
       pending.next = fields[3];
     } else {
-      const char* const first = fields[1].data();
-      const std::string_view rest(first, static_cast<size_t>(fields.back().data() + fields.back().size() - first));
       try {
-        pending.entry = ParseFlagEntry(rest);
+        pending.entry = ParseFlagEntry(lines.Rest(1));
       } catch (const LexiconInputError& e) {
         Fail(e.what());
       }
