@@ -6,14 +6,14 @@
 
 #include "engine/lexicon/CostTable.h"
 #include "tools/compiler/LexiconSource.h"
-#include "tools/compiler/SourceError.h"
 #include "tools/lexicon/HostForm.h"
-#include "tools/lexicon/SourceLines.h"
 #include "tools/lexicon/SourceNumber.h"
+#include "tools/lexicon/SourceReader.h"
 
 namespace {
 
-enum class Section { None, Lexicon, Flags, Words, Rules };
+// In the order of the names given to the reader.
+enum class Section { Lexicon, Flags, Words, Rules };
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -29,59 +29,25 @@ constexpr const char* nameRule = " is no name: a letter or '_', then letters, di
 
 std::string Quote(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
-class Parser {
+class Parser : SourceReader {
  public:
-  Parser(std::string_view text, const std::string& sourceName) : text(text), sourceName(sourceName) {}
+  Parser(std::string_view text, const std::string& sourceName)
+      : SourceReader(text, sourceName, {"lexicon", "flags", "words", "rules"}) {}
 
   LexiconSource Parse() {
-    SourceLines lines(text);
-    while (lines.Next()) {
-      lineNumber = lines.Number();
-      fields = lines.Fields();
-      if (fields.empty()) continue;
-      if (const std::string fault = lines.Fault(); !fault.empty()) Fail(fault);
-      ReadLine(lines);
-    }
+    ReadLines();
     Finish();
     return std::move(source);
   }
 
  private:
-  [[noreturn]] void Fail(const std::string& message) const { throw SourceError(sourceName, lineNumber, message); }
-  [[noreturn]] void FailAt(uint32_t line, const std::string& message) const {
-    throw SourceError(sourceName, line, message);
-  }
-
-  void ReadLine(const SourceLines& lines) {
-    if (fields[0].front() == '[') return Header();
-    switch (section) {
-      case Section::None: Fail("a line before the first section; begin with [lexicon], [flags], [words] or [rules]");
+  void ReadLine(const SourceLines& lines) override {
+    switch (static_cast<Section>(section)) {
       case Section::Lexicon: return LexiconLine();
       case Section::Flags: return FlagLine(lines);
       case Section::Words: return WordLine();
       case Section::Rules: return RuleLine();
     }
-  }
-
-  void Header() {
-    const std::string_view header = fields[0];
-    if (fields.size() == 1 && header.back() == ']') {
-      const std::string_view name = header.substr(1, header.size() - 2);
-      if (name == "lexicon") section = Section::Lexicon;
-      else if (name == "flags") section = Section::Flags;
-      else if (name == "words") section = Section::Words;
-      else if (name == "rules") section = Section::Rules;
-      else
-        Fail("unknown section " + std::string(header) + "; the sections are [lexicon], [flags], [words] and [rules]");
-      return;
-    }
-    Fail("a section header is a line of its own: [lexicon], [flags], [words] or [rules]");
-  }
-
-  uint32_t Number(std::string_view field, uint32_t max, const std::string& what) const {
-    const auto value = ParseSourceNumber(field, max);
-    if (!value) Fail(what + " " + Quote(field) + " is no number from 0 to " + std::to_string(max));
-    return *value;
   }
 
   void ExpectFields(size_t count, const char* form) const {
@@ -115,11 +81,6 @@ class Parser {
     } else {
       Fail("unknown setting " + Quote(key) + "; [lexicon] has language, costs, limits and combination");
     }
-  }
-
-  void Once(uint32_t& firstLine, const char* what) {
-    if (firstLine != 0) Fail(std::string(what) + " is given twice (first at line " + std::to_string(firstLine) + ")");
-    firstLine = lineNumber;
   }
 
   // [flags]
@@ -362,11 +323,6 @@ class Parser {
     CheckFreeRewriteCycles();
   }
 
-  std::string_view text;
-  const std::string& sourceName;
-  uint32_t lineNumber = 0;
-  std::vector<std::string_view> fields;
-  Section section = Section::None;
   LexiconSource source;
 
   uint32_t languageLine = 0, costsLine = 0, limitsLine = 0;
