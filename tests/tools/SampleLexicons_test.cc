@@ -12,7 +12,7 @@
 #include "engine/lexicon/MainLexicon.h"
 #include "tests/host/TempFolder.h"
 #include "tools/compiler/LexiconCompiler.h"
-#include "tools/compiler/SourceError.h"
+#include "tools/lexicon/SourceError.h"
 
 namespace {
 

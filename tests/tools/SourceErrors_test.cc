@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tools/compiler/LexiconCompiler.h"
-#include "tools/compiler/SourceError.h"
+#include "tools/lexicon/SourceError.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "tools/compiler/LexiconCompiler.h"
 
 #include "tools/compiler/LexiconSource.h"
-#include "tools/compiler/SourceError.h"
+#include "tools/lexicon/SourceError.h"
 #include "tools/lexicon/LexiconFileWriter.h"
 #include "tools/lexicon/WordTrieSection.h"
 

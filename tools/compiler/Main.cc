@@ -8,7 +8,7 @@
 #include <string>
 
 #include "tools/compiler/LexiconCompiler.h"
-#include "tools/compiler/SourceError.h"
+#include "tools/lexicon/SourceError.h"
 
 namespace {
 

@@ -1,21 +1,20 @@
 // Reads a lexicon source line by line: "[section]" headers, then the lines
-// of the section, fields separated by blanks, comments from a field that
-// begins with '#'.
+// of the section.
 #include <optional>
 #include <string>
 #include <unordered_map>
 
 #include "engine/lexicon/CostTable.h"
 #include "tools/compiler/LexiconSource.h"
-#include "tools/compiler/SourceError.h"
 #include "tools/lexicon/HostForm.h"
 #include "tools/lexicon/SourceNumber.h"
+#include "tools/lexicon/SourceReader.h"
 
 namespace {
 
-enum class Section { None, Lexicon, Flags, Words, Rules };
+// In the order of the names given to the reader.
+enum class Section { Lexicon, Flags, Words, Rules };
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
@@ -30,93 +29,25 @@ constexpr const char* nameRule = " is no name: a letter or '_', then letters, di
 
 std::string Quote(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
-class Parser {
+class Parser : SourceReader {
  public:
-  Parser(std::string_view text, const std::string& sourceName) : text(text), sourceName(sourceName) {}
+  Parser(std::string_view text, const std::string& sourceName)
+      : SourceReader(text, sourceName, {"lexicon", "flags", "words", "rules"}) {}
 
   LexiconSource Parse() {
-    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-    for (size_t pos = 0; pos <= text.size();) {
-      size_t end = text.find('\n', pos);
-      if (end == std::string_view::npos) end = text.size();
-      std::string_view line = text.substr(pos, end - pos);
-      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-      ++lineNumber;
-      ReadLine(line);
-      pos = end + 1;
-    }
+    ReadLines();
     Finish();
     return std::move(source);
   }
 
  private:
-  [[noreturn]] void Fail(const std::string& message) const { throw SourceError(sourceName, lineNumber, message); }
-  [[noreturn]] void FailAt(uint32_t line, const std::string& message) const {
-    throw SourceError(sourceName, line, message);
-  }
-
-  void ReadLine(std::string_view line) {
-    fields.clear();
-    size_t contentEnd = line.size();
-    for (size_t pos = 0; pos < line.size();) {
-      if (IsBlank(line[pos])) {
-        ++pos;
-        continue;
-      }
-      if (line[pos] == '#') {
-        contentEnd = pos;
-        break;
-      }
-      size_t end = pos;
-      while (end < line.size() && !IsBlank(line[end])) ++end;
-      fields.push_back(line.substr(pos, end - pos));
-      pos = end;
-    }
-    if (fields.empty()) return;
-    CheckText(line.substr(0, contentEnd));
-    if (fields[0].front() == '[') return Header();
-    switch (section) {
-      case Section::None: Fail("a line before the first section; begin with [lexicon], [flags], [words] or [rules]");
+  void ReadLine(const SourceLines& lines) override {
+    switch (static_cast<Section>(section)) {
       case Section::Lexicon: return LexiconLine();
-      case Section::Flags: return FlagLine();
+      case Section::Flags: return FlagLine(lines);
       case Section::Words: return WordLine();
       case Section::Rules: return RuleLine();
     }
-  }
-
-  void CheckText(std::string_view content) const {
-    bool high = false;
-    for (char c : content) {
-      if (c == '\0') Fail("a NUL byte in the line");
-      high |= static_cast<unsigned char>(c) >= 0x80;
-    }
-    if (!high) return;
-    try {
-      DecodeUtf8(content);
-    } catch (const LexiconInputError& e) {
-      Fail(std::string(e.what()) + " of the line");
-    }
-  }
-
-  void Header() {
-    const std::string_view header = fields[0];
-    if (fields.size() == 1 && header.back() == ']') {
-      const std::string_view name = header.substr(1, header.size() - 2);
-      if (name == "lexicon") section = Section::Lexicon;
-      else if (name == "flags") section = Section::Flags;
-      else if (name == "words") section = Section::Words;
-      else if (name == "rules") section = Section::Rules;
-      else
-        Fail("unknown section " + std::string(header) + "; the sections are [lexicon], [flags], [words] and [rules]");
-      return;
-    }
-    Fail("a section header is a line of its own: [lexicon], [flags], [words] or [rules]");
-  }
-
-  uint32_t Number(std::string_view field, uint32_t max, const std::string& what) const {
-    const auto value = ParseSourceNumber(field, max);
-    if (!value) Fail(what + " " + Quote(field) + " is no number from 0 to " + std::to_string(max));
-    return *value;
   }
 
   void ExpectFields(size_t count, const char* form) const {
@@ -152,11 +83,6 @@ class Parser {
     }
   }
 
-  void Once(uint32_t& firstLine, const char* what) {
-    if (firstLine != 0) Fail(std::string(what) + " is given twice (first at line " + std::to_string(firstLine) + ")");
-    firstLine = lineNumber;
-  }
-
   // [flags]
 
   struct PendingEntry {
@@ -165,7 +91,7 @@ class Parser {
     uint32_t line;
   };
 
-  void FlagLine() {
+  void FlagLine(const SourceLines& lines) {
     const std::string_view name = fields[0];
     if (!IsName(name)) Fail("flag entry name " + Quote(name) + nameRule);
     if (fields.size() < 2) Fail("expected NAME CODE [PENALTY_A PENALTY_B] or NAME or TAKE NEXT");
@@ -181,10 +107,8 @@ class Parser {
       pending.take = fields[2];
       pending.next = fields[3];
     } else {
-      const char* const first = fields[1].data();
-      const std::string_view rest(first, static_cast<size_t>(fields.back().data() + fields.back().size() - first));
       try {
-        pending.entry = ParseFlagEntry(rest);
+        pending.entry = ParseFlagEntry(lines.Rest(1));
       } catch (const LexiconInputError& e) {
         Fail(e.what());
       }
@@ -399,11 +323,6 @@ class Parser {
     CheckFreeRewriteCycles();
   }
 
-  std::string_view text;
-  const std::string& sourceName;
-  uint32_t lineNumber = 0;
-  std::vector<std::string_view> fields;
-  Section section = Section::None;
   LexiconSource source;
 
   uint32_t languageLine = 0, costsLine = 0, limitsLine = 0;

@@ -1,6 +1,6 @@
-// A fault of a lexicon source, with the line it was found on (0 for the
-// source as a whole). what() reads "name:line: message", or "name:
-// message" without a line.
+// A fault of a compiler source (a lexicon or a pattern source), with the
+// line it was found on (0 for the source as a whole). what() reads
+// "name:line: message", or "name: message" without a line.
 #pragma once
 
 #include <cstdint>

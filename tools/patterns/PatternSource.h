@@ -1,0 +1,41 @@
+// A pattern source as read (docs/pattern-source.md): the file's settings,
+// its letter classes, and its patterns in letter codes with the digits
+// between them, before the classes turn them into the letters of the trie.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Bytes of the name field, which the compiler fills with NUL bytes after
+// the name: at most 32 characters, so that one always ends it.
+constexpr size_t patternNameBytes = 33;
+constexpr size_t maxPatternNameLength = patternNameBytes - 1;
+// Letters and edges together; the distances of a pattern's digits from its
+// end fit into a byte.
+constexpr size_t maxPatternLength = 254;
+
+struct SourcePattern {
+  std::string_view text;  // as written, pointing into the source text
+  uint32_t line = 0;
+  bool leadingEdge = false;    // begins with '.'
+  bool trailingEdge = false;   // ends with '.'
+  std::u16string letters;      // as written, without the edges
+  std::vector<uint8_t> codes;  // their letter codes
+  // codes.size() + 1 values: the one before each letter, then the one
+  // after the last; 0 where no digit is written.
+  std::vector<uint8_t> digits;
+};
+
+struct PatternSource {
+  std::array<uint8_t, patternNameBytes> name{};
+  uint8_t hookSelector = 0;
+  std::array<uint8_t, 256> letterClasses{};
+  std::vector<SourcePattern> patterns;
+};
+
+// Throws SourceError for the first fault of the text's form; the pattern
+// texts point into text.
+PatternSource ParsePatternSource(std::string_view text, const std::string& sourceName);
