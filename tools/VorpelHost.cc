@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/host/SpellerLibrary.h"
+#include "tools/demo/ReadText.h"
 #include "tools/demo/VerifyRun.h"
 #include "tools/lexicon/HostForm.h"
 
@@ -105,17 +106,6 @@ bool Describe(const SpellerLibrary& speller, const std::string& path) {
   const uint32_t terminated = speller.Terminate(session, 0);
   std::printf("  terminate %u\n", terminated);
   return version == 0 && init == 0 && terminated == 0;
-}
-
-bool ReadText(const std::string& file, std::string& bytes) {
-  if (file.empty() || file == "-") {
-    bytes.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-    return !std::cin.bad();
-  }
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return false;
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
 }
 
 // Opens one lexicon into the session; -1 (with a message) when it fails.

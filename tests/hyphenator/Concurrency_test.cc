@@ -1,0 +1,128 @@
+// Hyphenator calls at once, with the exports linked in: checks on one
+// instance and on several while the lexicon of one is opened anew, and an
+// instance terminated while checks run on it. Run under ThreadSanitizer.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/BuildLanguage.h"
+#include "hyphenator/HyphenatorApi.h"
+#include "tests/host/FlaggedLexicons.h"
+#include "tests/host/LexiconFiles.h"
+#include "tests/host/TempFolder.h"
+#include "tools/patterns/PatternCompiler.h"
+
+namespace {
+
+constexpr uint32_t badHandle = 0x00810002;
+constexpr uint32_t badLexiconId = 0x00830002;
+
+class HyphenatorConcurrency : public testing::Test {
+ protected:
+  // Two lexicons that break "kalla" in different places and hold "ka-la"
+  // and "bi-la" in their dictionaries.
+  void SetUp() override {
+    Put("a", "[patterns]\nl1l\n", {{u"ka-la"}});
+    Put("b", "[patterns]\n1ll\n", {{u"bi-la"}});
+  }
+  void Put(const std::string& name, const std::string& source, const std::vector<FlaggedWord>& words) {
+    const std::vector<uint8_t> patterns = CompilePatterns(source, name);
+    folder.Write(name + "-pat.bin", std::string(patterns.begin(), patterns.end()));
+    const Bytes dictionary = WriteLexiconFile(lexiconFiles::HeaderFor(BuildLanguage),
+                                              lexiconFiles::RequiredSections(FlaggedWordTrie(words)));
+    folder.Write(name + "-dic.bin", std::string(dictionary.begin(), dictionary.end()));
+  }
+  static int32_t NewInstance() {
+    const InitParams params{0x03000000};
+    int32_t id = 0;
+    EXPECT_EQ(HyphenatorInit(&id, &params), 0u);
+    return id;
+  }
+  int32_t Open(int32_t instance, const std::string& name) {
+    const std::u16string path = folder.Wide(name + "-pat.bin");
+    const LexiconOpenIn in{path.c_str(), 0, 4, 0xFFFF};
+    LexiconOpenOut out{nullptr, 0, 0, 0, 0, 0};
+    EXPECT_EQ(HyphenatorOpenLex(instance, &in, &out), 0u);
+    return out.lexicon;
+  }
+  struct Answer {
+    uint32_t result;
+    std::u16string marked;  // the word with '-' at its breaks
+  };
+  static Answer Hyphenate(int32_t instance, int32_t lexicon, const std::u16string& word) {
+    uint32_t codes[16] = {};
+    char16_t changes[16] = {};
+    const int32_t lexicons[] = {lexicon};
+    const HyphenInput input{word.c_str(), lexicons, 1};
+    HyphenOutput output{codes, changes, 16, 0};
+    const uint32_t result = HyphenatorCheck(instance, &input, &output);
+    Answer answer{result, {}};
+    for (size_t j = 0; j < word.size() && result == 0; ++j) {
+      answer.marked += word[j];
+      if (codes[j] == 1) answer.marked += u'-';
+    }
+    return answer;
+  }
+
+  TempFolder folder;
+};
+
+TEST_F(HyphenatorConcurrency, ChecksRunWhileOneInstanceOpensItsLexiconAgainAndAgain) {
+  const int32_t shared = NewInstance();
+  const int32_t steady = NewInstance();
+  std::atomic<int32_t> sharedLexicon{Open(shared, "a")};
+  const int32_t steadyLexicon = Open(steady, "b");
+  std::atomic<bool> done{false};
+  std::atomic<int> wrong{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([&, t] {
+      while (!done) {
+        if (t % 2 == 0) {
+          // Either lexicon's answer, or a refusal of an id just replaced.
+          const Answer patterns = Hyphenate(shared, sharedLexicon, u"kalla");
+          const Answer stored = Hyphenate(shared, sharedLexicon, u"kala");
+          if (patterns.result == badLexiconId || stored.result == badLexiconId) continue;
+          if (patterns.result != 0 || (patterns.marked != u"kal-la" && patterns.marked != u"ka-lla")) ++wrong;
+          if (stored.result != 0 || (stored.marked != u"ka-la" && stored.marked != u"kala")) ++wrong;
+        } else {
+          if (Hyphenate(steady, steadyLexicon, u"kalla").marked != u"ka-lla") ++wrong;
+          if (Hyphenate(steady, steadyLexicon, u"bila").marked != u"bi-la") ++wrong;
+        }
+      }
+    });
+  }
+  for (int i = 0; i < 40; ++i) sharedLexicon = Open(shared, i % 2 == 0 ? "b" : "a");
+  done = true;
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(wrong, 0);
+  EXPECT_EQ(HyphenatorTerminate(shared, 0), 0u);
+  EXPECT_EQ(HyphenatorTerminate(steady, 0), 0u);
+}
+
+TEST_F(HyphenatorConcurrency, TerminateWaitsForTheChecksInsideTheInstance) {
+  const int32_t instance = NewInstance();
+  const int32_t lexicon = Open(instance, "a");
+  std::atomic<bool> started{false};
+  std::atomic<int> wrong{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 3; ++t) {
+    threads.emplace_back([&] {
+      for (;;) {
+        const Answer answer = Hyphenate(instance, lexicon, u"kalla");
+        started = true;
+        if (answer.result == badHandle) return;  // the instance is gone
+        if (answer.result != 0 || answer.marked != u"kal-la") ++wrong;
+      }
+    });
+  }
+  while (!started) std::this_thread::yield();
+  EXPECT_EQ(HyphenatorTerminate(instance, 0), 0u);
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(wrong, 0);
+}
+
+}  // namespace
