@@ -11,6 +11,9 @@ HyphenatorInstance::~HyphenatorInstance() {
     engine->ReleaseLock();
     delete engine;
   }
+  // Nobody holds or waits for it: instances are destroyed under globalLock
+  // held exclusively.
+  lock.Destroy();
 }
 
 ResultCode HyphenatorInstance::InitEngine() {
