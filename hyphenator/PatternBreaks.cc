@@ -103,17 +103,13 @@ bool HyphenatorInstance::MatchFrom(int32_t start) {
   const PatternTrie& trie = patterns.trie;
   const uint8_t first = LetterAt(start);
   uint16_t node = rootChildren[first];
-  for (int32_t q = start; q <= wordEnd; ++q) {
-    if (q == start + 1) {
-      node = grandChildren[rootChildRanks[first]][LetterAt(q)];
-    } else if (q > start) {
-      node = trie.FindChild(node, LetterAt(q));
-    }
+  for (int32_t q = start;; ++q) {
     if (node == 0) return false;
     if (const uint16_t op = trie.Node(node).nodeOp; op != 0) ApplyOps(q, op);
     if (q == wordEnd) return true;
+    const uint8_t next = LetterAt(q + 1);
+    node = q == start ? grandChildren[rootChildRanks[first]][next] : trie.FindChild(node, next);
   }
-  return false;
 }
 
 void HyphenatorInstance::ApplyOps(int32_t position, uint16_t op) {
