@@ -37,15 +37,16 @@
 #include <unordered_set>
 #include <vector>
 
+#include "benchmarks/BestRound.h"
 #include "benchmarks/GeneratedLexicon.h"
 #include "benchmarks/HostSession.h"
+#include "benchmarks/PlainWordList.h"
 #include "engine/BuildLanguage.h"
 #include "speller/SpellerApi.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
 constexpr size_t sentenceWords = 12;
 constexpr size_t sentencesPerParagraph = 8;
@@ -59,23 +60,6 @@ struct Options {
   std::string mode;  // all when empty
   size_t suggest = 0;  // misspellings to correct; 0 measures verification
 };
-
-// Words of plain letters only, so that every engine cuts the text into the
-// same words and none applies rules of its own to apostrophes or digits.
-std::vector<std::string> ReadWordList(const std::string& path) {
-  std::ifstream in(path);
-  std::unordered_set<std::string> seen;
-  std::vector<std::string> words;
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.empty() || !std::all_of(line.begin(), line.end(), [](char c) {
-          return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-        }))
-      continue;
-    if (seen.insert(line).second) words.push_back(line);
-  }
-  return words;
-}
 
 struct Text {
   std::u16string units;             // what SpellerCheck gets
@@ -144,19 +128,6 @@ Text MakeText(const std::vector<std::string>& list, size_t wordCount) {
 size_t HeapInUse() {
   const struct mallinfo2 info = mallinfo2();
   return info.uordblks + info.hblkhd;
-}
-
-double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
-
-// The best of a few rounds, since a shared machine only ever slows a run.
-double BestSeconds(int rounds, const std::function<void()>& run) {
-  double best = 1e300;
-  for (int r = 0; r < rounds; ++r) {
-    const auto start = Clock::now();
-    run();
-    best = std::min(best, Seconds(Clock::now() - start));
-  }
-  return best;
 }
 
 // Ours as a host calls it: each range is the call's text.
@@ -254,7 +225,7 @@ void TimeSuggestions(SuggestFigures& figures, const std::vector<Misspelling>& wo
 }
 
 int Run(const Options& options) {
-  const std::vector<std::string> list = ReadWordList(options.list);
+  const std::vector<std::string> list = ReadPlainWordList(options.list);
   if (list.size() < 1000) {
     std::fprintf(stderr, "peer_benchmark: %s has too few words of plain letters (%zu)\n", options.list.c_str(),
                  list.size());
@@ -323,9 +294,6 @@ int Run(const Options& options) {
     std::fprintf(stderr, "peer_benchmark: our lexicon does not open\n");
     return 2;
   }
-  // Every engine and way is measured once a round, in turn, and keeps its
-  // best round: a burst of load on the machine then slows one round of
-  // each, not every round of one.
   struct Measured {
     Row row;
     std::function<long()> run;
@@ -373,13 +341,10 @@ int Run(const Options& options) {
                           return unknown;
                         }});
   }
-  for (int round = 0; round < options.rounds; ++round) {
-    for (Measured& m : measured) {
-      const auto start = Clock::now();
-      m.row.unknown = m.run();
-      m.best = std::min(m.best, Seconds(Clock::now() - start));
-    }
-  }
+  BestRoundsInTurn(options.rounds, measured, [](Measured& m, long unknown) {
+    m.row.unknown = unknown;
+    return true;
+  });
   std::vector<Row> ourRows;
   for (Measured& m : measured) {
     m.row.wordsPerSecond = words / m.best;

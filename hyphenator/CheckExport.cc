@@ -48,21 +48,26 @@ bool TakeStoredBreaks(const char16_t* word, uint32_t length, const char16_t* for
 ResultCode HyphenateByPatterns(HyphenatorInstance& instance, const char16_t* word, uint32_t length,
                                HyphenOutput& output) {
   const uint32_t count = output.count;
+  // The letters are coded while the whole word is tested, in one pass.
+  const uint32_t m = std::min({length, count, patternWordCapacity});
+  uint8_t letterWord[patternWordCapacity + 1];
   for (uint32_t i = 0; i < length; ++i) {
-    if (IsRepresentable(word[i])) continue;
+    const uint8_t code = ToLetterCode(word[i]);
+    if (code != 0) {
+      if (i < m) letterWord[i] = code;
+      continue;
+    }
     // A word the letter table cannot hold comes back as it is.
     WideCopyBounded(output.changeBuffer, word, count);
     return ResultOk;
   }
-  WriteLockGuard own(instance.lock);
-  const uint32_t m = std::min({length, count, patternWordCapacity});
-  uint8_t letterWord[patternWordCapacity + 1];
-  for (uint32_t i = 0; i < m; ++i) letterWord[i] = ToLetterCode(word[i]);
   letterWord[m] = 0;
+  WriteLockGuard own(instance.lock);
   uint8_t changeBytes[hyphenOutputCapacity];
-  const ResultCode result = instance.HyphenateByPatterns(letterWord, &output.caseClass, output.breakCodes,
-                                                         changeBytes, count);
-  for (uint32_t j = 0; j < m; ++j) output.changeBuffer[j] = FromLetterCode(changeBytes[j]);
+  const ResultCode result =
+      instance.HyphenateByPatterns(letterWord, &output.caseClass, output.breakCodes, changeBytes, count);
+  // A space, no change, has no letter: its unit is 0, as for most entries.
+  for (uint32_t j = 0; j < m; ++j) output.changeBuffer[j] = changeBytes[j] == ' ' ? 0 : FromLetterCode(changeBytes[j]);
   if (m < count) output.changeBuffer[m] = 0;
   return result;
 }

@@ -61,6 +61,7 @@ ResultCode HyphenatorInstance::LoadPatterns(const char16_t* patternPath) {
   }
   hook = CreateHyphenationHook(patterns.hookSelector);
   if (!hook) return ResultOutOfMemory;
+  IndexPatterns();
   patternsLoaded = true;
   return ResultOk;
 }

@@ -64,6 +64,8 @@ class HyphenatorInstance {
  private:
   bool PrepareWord(const uint8_t* word);
   void ApplyPatterns();
+  // The tables of the trie's first two levels, from the loaded patterns.
+  void IndexPatterns();
   bool MatchFrom(int32_t start);
   void ApplyOps(int32_t position, uint16_t op);
   void MarkBreaks(uint32_t* breakCodes, uint8_t* changeBytes, const uint8_t* word);
@@ -84,4 +86,10 @@ class HyphenatorInstance {
   uint8_t letters[preparedLetterCapacity + 3] = {};
   uint8_t values[preparedLetterCapacity + 4] = {};
   PatternTables patterns;
+  // Every start position of a word looks up a child of the root and one of
+  // its children, in lists that hold most letters: tables index them by
+  // letter (0 for none), the second by the rank of the root's child.
+  uint16_t rootChildren[256] = {};
+  uint8_t rootChildRanks[256] = {};
+  uint16_t grandChildren[256][256] = {};
 };

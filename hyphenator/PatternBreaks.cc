@@ -78,6 +78,22 @@ bool HyphenatorInstance::PrepareWord(const uint8_t* word) {
   return true;
 }
 
+void HyphenatorInstance::IndexPatterns() {
+  const PatternTrie& trie = patterns.trie;
+  std::memset(rootChildren, 0, sizeof rootChildren);
+  // Siblings ascend strictly, so the root has at most 256 children.
+  uint32_t rank = 0;
+  for (uint16_t child = trie.Node(0).firstChild; child != 0; child = trie.Node(child).nextSibling, ++rank) {
+    const uint8_t c = trie.Node(child).nodeChar;
+    rootChildren[c] = child;
+    rootChildRanks[c] = static_cast<uint8_t>(rank);
+    uint16_t* const row = grandChildren[rank];
+    std::memset(row, 0, sizeof grandChildren[rank]);
+    for (uint16_t next = trie.Node(child).firstChild; next != 0; next = trie.Node(next).nextSibling)
+      row[trie.Node(next).nodeChar] = next;
+  }
+}
+
 void HyphenatorInstance::ApplyPatterns() {
   for (int32_t start = wordStart - 1; start <= wordEnd; ++start)
     if (MatchFrom(start)) return;
@@ -85,14 +101,15 @@ void HyphenatorInstance::ApplyPatterns() {
 
 bool HyphenatorInstance::MatchFrom(int32_t start) {
   const PatternTrie& trie = patterns.trie;
-  uint16_t node = 0;
-  for (int32_t q = start; q <= wordEnd; ++q) {
-    node = trie.FindChild(node, LetterAt(q));
+  const uint8_t first = LetterAt(start);
+  uint16_t node = rootChildren[first];
+  for (int32_t q = start;; ++q) {
     if (node == 0) return false;
     if (const uint16_t op = trie.Node(node).nodeOp; op != 0) ApplyOps(q, op);
     if (q == wordEnd) return true;
+    const uint8_t next = LetterAt(q + 1);
+    node = q == start ? grandChildren[rootChildRanks[first]][next] : trie.FindChild(node, next);
   }
-  return false;
 }
 
 void HyphenatorInstance::ApplyOps(int32_t position, uint16_t op) {

@@ -3,11 +3,13 @@
 // it honours the page protections of the mappings. Copying a byte onto
 // itself tests that it can be read and written in one call.
 //
-// Two things keep the system calls down to one per batch, or none: the
-// process id is read once (and again in the child of a fork), and a region
-// on the calling thread's own stack, between the probe's frame and the
-// stack's top, is mapped for reading and writing without asking, since the
-// frames of every caller lie there.
+// Three things keep the system calls down to one per batch, or none: the
+// process id is read once (and again in the child of a fork); a region on
+// the calling thread's own stack, between the probe's frame and the stack's
+// top, is mapped for reading and writing without asking, since the frames
+// of every caller lie there; and where the processor has transactions, the
+// other regions are touched inside one first, so that the kernel is asked
+// only when it aborts.
 #include "platform/Platform.h"
 
 #include <pthread.h>
@@ -17,6 +19,8 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+
+#include "platform/TransactionalTouch.h"
 
 namespace platform {
 
@@ -88,7 +92,8 @@ size_t FirstInaccessible(const MemoryProbe* probes, size_t count) {
   while (checked < count) {
     std::array<unsigned char, batchLimit> scratch;
     std::array<iovec, batchLimit> local, remote;
-    // Regions that need the kernel, and the probe index that each one is.
+    // Regions that need to be touched, and the probe index that each one is.
+    std::array<MemoryProbe, batchLimit> pending;
     std::array<size_t, batchLimit> index;
     size_t asked = 0;
     size_t next = checked;
@@ -99,9 +104,10 @@ size_t FirstInaccessible(const MemoryProbe* probes, size_t count) {
       void* target = const_cast<void*>(probe.p);
       remote[asked] = {target, 1};
       local[asked] = {probe.write ? target : &scratch[asked], 1};
+      pending[asked] = probe;
       index[asked++] = next;
     }
-    if (asked > 0) {
+    if (asked > 0 && !TouchedInTransaction(pending.data(), asked)) {
       const ssize_t copied =
           ::process_vm_readv(processId.load(std::memory_order_relaxed), local.data(), asked, remote.data(), asked, 0);
       const size_t passed = copied < 0 ? 0 : static_cast<size_t>(copied);

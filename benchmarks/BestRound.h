@@ -1,0 +1,39 @@
+// Timing on a shared machine, which only ever slows a run: each figure is
+// the best of a few rounds.
+#pragma once
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <vector>
+
+using Clock = std::chrono::steady_clock;
+
+inline double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+inline double BestSeconds(int rounds, const std::function<void()>& run) {
+  double best = 1e300;
+  for (int r = 0; r < rounds; ++r) {
+    const auto start = Clock::now();
+    run();
+    best = std::min(best, Seconds(Clock::now() - start));
+  }
+  return best;
+}
+
+// Every item (with a run() that gives a count, and a best time) is measured
+// once a round, in turn, and keeps its best round: a burst of load on the
+// machine then slows one round of each, not every round of one. keep(item,
+// count) takes each run's count; false ends the measuring, and the answer.
+template <class Item, class Keep>
+bool BestRoundsInTurn(int rounds, std::vector<Item>& items, Keep keep) {
+  for (int round = 0; round < rounds; ++round) {
+    for (Item& item : items) {
+      const auto start = Clock::now();
+      const long count = item.run();
+      item.best = std::min(item.best, Seconds(Clock::now() - start));
+      if (!keep(item, count)) return false;
+    }
+  }
+  return true;
+}

@@ -1,0 +1,26 @@
+// A benchmark's word list: one word a line, each kept once, and only words
+// of plain letters (a-z, A-Z), so that every engine takes the same words and
+// none applies rules of its own to apostrophes, digits or other scripts.
+#pragma once
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+inline bool IsPlainWord(const std::string& word) {
+  return !word.empty() &&
+         std::all_of(word.begin(), word.end(), [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
+}
+
+inline std::vector<std::string> ReadPlainWordList(const std::string& path) {
+  std::ifstream in(path);
+  std::unordered_set<std::string> seen;
+  std::vector<std::string> words;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (IsPlainWord(line) && seen.insert(line).second) words.push_back(line);
+  }
+  return words;
+}
