@@ -8,3 +8,7 @@
 extern wxString launcherDirectory;
 
 wxString LauncherDirectoryOf(const wxString& firstArgument);
+
+// The same with the separator given, so that either platform's rule can be
+// checked on any platform.
+wxString LauncherDirectoryOf(const wxString& firstArgument, wxUniChar separator);
