@@ -68,6 +68,18 @@ LauncherDialog::LauncherDialog(wxWindow* parent, const wxString& message, const 
   SetAutoLayout(true);
   Centre(wxBOTH);
   Fit();
+#ifdef __WXGTK__
+  // GTK learns the window manager's frame only once the window is up, and then keeps the outer size, which cuts
+  // the frame off the client area; sized and centred again then, the dialog is what it would have been.
+  Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
+    event.Skip();
+    if (event.IsShown())
+      CallAfter([this] {
+        Fit();
+        Centre(wxBOTH);
+      });
+  });
+#endif
 }
 
 void LauncherDialog::OnButton(wxCommandEvent&) {
