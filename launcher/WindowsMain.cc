@@ -2,11 +2,11 @@
 // what Windows handed the program, the launcher's folder from the program's
 // path on the wide command line. A function of its own, since the toolkit
 // already has a wxEntry with WinMain's four parameters.
-#include <windows.h>
 #include <wx/app.h>
 #include <wx/cmdline.h>
 #include <wx/init.h>
-#include <wx/msw/private.h>
+#include <wx/msw/private.h>  // wxSetInstance
+#include <wx/msw/wrapwin.h>  // <windows.h> as the toolkit includes it
 #include <wx/utils.h>
 
 #include <string>

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "launcher/LauncherDialog.h"
@@ -35,7 +36,7 @@ inline wxComboBox& ComboOf(wxWindow& dialog) { return *wxStaticCast(dialog.FindW
 inline wxButton& ButtonOf(wxWindow& dialog) { return *wxStaticCast(dialog.FindWindow(wxID_YES), wxButton); }
 inline wxStaticText& MessageOf(wxWindow& dialog) {
   for (wxWindow* child : dialog.GetChildren())
-    if (auto* text = wxDynamicCast(child, wxStaticText)) return *text;
+    if (child->IsKindOf(wxCLASSINFO(wxStaticText))) return *static_cast<wxStaticText*>(child);
   throw std::logic_error("the dialog has no message line");
 }
 

@@ -27,7 +27,9 @@ class ModalWatch : public wxModalDialogHook {
 
  protected:
   int Enter(wxDialog* dialog) override {
-    if (auto* box = wxDynamicCast(dialog, wxMessageDialog)) {
+    // The toolkit's own class check: wxDynamicCast casts before it checks.
+    if (dialog->IsKindOf(wxCLASSINFO(wxMessageDialog))) {
+      auto* box = static_cast<wxMessageDialog*>(dialog);
       boxes.push_back({box->GetMessage(), box->GetCaption(), box->GetMessageDialogStyle()});
       return wxID_OK;
     }
