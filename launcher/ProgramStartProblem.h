@@ -1,6 +1,6 @@
 // Why the system would refuse to start a program, found before it is
-// started: the toolkit's child reports a failed exec only as exit code -1,
-// which a program that ran can return too.
+// started: the toolkit reports a failed exec in its child as -1, just as it
+// reports a program that ran and ended with 255.
 #pragma once
 
 #include <wx/string.h>
