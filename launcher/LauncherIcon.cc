@@ -1,0 +1,5 @@
+#include "launcher/LauncherIcon.h"
+
+#include "launcher/LauncherIcon.xpm"
+
+wxIcon LauncherIcon() { return wxIcon(launcherIconXpm); }
