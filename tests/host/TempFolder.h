@@ -38,6 +38,16 @@ class TempFolder {
     std::ofstream out(Path(name), std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   }
+  // Writes a file below the folder (making the folders on its way) with the
+  // permissions given; its path.
+  std::filesystem::path Put(const std::filesystem::path& name, const std::string& bytes,
+                            std::filesystem::perms permissions = std::filesystem::perms::owner_read |
+                                                                 std::filesystem::perms::owner_write) const {
+    std::filesystem::create_directories(Path(name).parent_path());
+    Write(name, bytes);
+    std::filesystem::permissions(Path(name), permissions);
+    return Path(name);
+  }
   std::string Read(const std::filesystem::path& name) const {
     std::ifstream in(Path(name), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "launcher/LauncherDirectory.h"
+#include "tests/host/TempFolder.h"
 #include "tests/launcher-gui/DialogDriver.h"
 #include "tests/launcher-gui/ModalWatch.h"
 #include "tests/launcher-gui/SeamRecorder.h"
-#include "tests/launcher-gui/TempFolder.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ namespace {
 class LauncherAppTest : public testing::Test {
  protected:
   LauncherAppTest() : m_previousFolder(std::filesystem::current_path()) {
-    std::filesystem::current_path(folder.Path());
+    std::filesystem::current_path(folder.Root());
     launcherDirectory = "/opt/seltavo/";
   }
   ~LauncherAppTest() override {
@@ -28,7 +28,7 @@ class LauncherAppTest : public testing::Test {
     std::filesystem::current_path(m_previousFolder);
   }
 
-  void WriteConfig(const std::string& lines) const { folder.Write("seltavo.ini", lines); }
+  void WriteConfig(const std::string& lines) const { folder.Put("seltavo.ini", lines); }
   bool OnInit() { return static_cast<LauncherApp*>(wxTheApp)->OnInit(); }
 
   TempFolder folder;

@@ -8,8 +8,8 @@
 #include <sstream>
 
 #include "launcher/StartErrors.h"
+#include "tests/host/TempFolder.h"
 #include "tests/launcher-gui/DialogDriver.h"
-#include "tests/launcher-gui/TempFolder.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ TEST(RunSetupCommand, RunsTheProgramToItsEndWithItsArgumentsAsGivenAndInTheCurre
   TempFolder folder;
   // Exit code 3: what the program returns is not the launcher's affair.
   const auto setup =
-      folder.Write("setup folder/setup.sh",
+      folder.Put("setup folder/setup.sh",
                    "#!/bin/sh\n"
                    "sleep 0.2\n"
                    "{ pwd; for argument; do echo \"[$argument]\"; done; } > \"$(dirname \"$0\")/record\"\n"
@@ -38,14 +38,14 @@ TEST(RunSetupCommand, RunsTheProgramToItsEndWithItsArgumentsAsGivenAndInTheCurre
   EXPECT_TRUE(run.started);
   EXPECT_EQ(run.failure, "");
   // Written before the call returned, and taken literally: no shell in between.
-  EXPECT_EQ(Contents(folder.Path() / "setup folder/record"),
+  EXPECT_EQ(Contents(folder.Root() / "setup folder/record"),
             std::filesystem::current_path().string() + "\n[two words]\n[$HOME;*]\n[]\n");
 }
 
 TEST(RunSetupCommand, AProgramThatEndsWith255HasStarted) {
   // The toolkit gives -1 for this exit code as for a program that failed to start.
   TempFolder folder;
-  const auto setup = folder.Write("setup.sh", "#!/bin/sh\nexit 255\n", executable);
+  const auto setup = folder.Put("setup.sh", "#!/bin/sh\nexit 255\n", executable);
   EXPECT_TRUE(RunSetupCommand(Command({setup.string()})).started);
 }
 
@@ -61,9 +61,9 @@ class RunSetupFailure : public testing::TestWithParam<FailureCase> {};
 
 TEST_P(RunSetupFailure, SaysWhyInTheSystemsWords) {
   TempFolder folder;
-  folder.Write("plain.txt", "not a program\n");
-  std::filesystem::create_directory(folder.Path() / "folder");
-  const wxString program = *GetParam().program ? wxString((folder.Path() / GetParam().program).string()) : "";
+  folder.Put("plain.txt", "not a program\n");
+  std::filesystem::create_directory(folder.Root() / "folder");
+  const wxString program = *GetParam().program ? wxString((folder.Root() / GetParam().program).string()) : "";
 
   const SetupRun run = RunSetupCommand(Command({program, "--quiet"}));
   EXPECT_FALSE(run.started);
