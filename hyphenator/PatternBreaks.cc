@@ -5,10 +5,10 @@
 #include <cstring>
 
 #include "hyphenator/HyphenatorInstance.h"
+#include "hyphenator/LetterClass.h"
 
 namespace {
 
-constexpr char specialLetters[] = "!!!!~.=-";
 // A word may start after at most this many separators.
 constexpr int32_t leadingSeparatorLimit = 8;
 
@@ -39,34 +39,19 @@ bool HyphenatorInstance::PrepareWord(const uint8_t* word) {
   int32_t length = 0;
   int32_t p = 0;
   for (; word[p] != 0 && word[p] != '\n'; ++p) {
-    const uint8_t letterClass = patterns.letterClasses[word[p]];
-    uint8_t letter = word[p];
-    uint8_t value = '0';
-    bool callHook = false;
-    if (letterClass >= 0xF8) {
-      letter = static_cast<uint8_t>(specialLetters[letterClass & 0x07]);
-      if (letter == '=') return false;
-      if (letter == '.') {
-        if (length > 0) break;
-        if (p >= leadingSeparatorLimit) return false;
-        continue;
-      }
-      static constexpr uint8_t specialValues[] = {'0', '1', '8', '9', '0', 0, 0, '9'};
-      value = specialValues[letterClass & 0x07];
-      callHook = letter != '-';
-    } else if (letterClass >= 0xF0) {
-      letter = static_cast<uint8_t>(letter | 0x20);
-      callHook = letterClass >= 0xF4;
-    } else {
-      value = static_cast<uint8_t>('0' + (letterClass & 0x01) + 8 * ((letterClass >> 1) & 0x01));
-      callHook = (letterClass & 0x04) != 0;
+    const ClassifiedLetter classified = ClassifyLetter(word[p], patterns.letterClasses[word[p]]);
+    if (classified.letter == unpreparedLetter) return false;
+    if (classified.letter == separatorLetter) {
+      if (length > 0) break;
+      if (p >= leadingSeparatorLimit) return false;
+      continue;
     }
     if (length == static_cast<int32_t>(preparedLetterCapacity)) return false;
     if (length == 0) wordStart = p;
     ++length;
-    letters[length] = letter;
-    values[length] = value;
-    if (callHook && hook) hook->OnLetter(static_cast<uint32_t>(p), &values[length], &letters[length]);
+    letters[length] = classified.letter;
+    values[length] = classified.initialValue;
+    if (classified.callsHook && hook) hook->OnLetter(static_cast<uint32_t>(p), &values[length], &letters[length]);
   }
   if (length == 0) wordStart = p;
   wordEnd = wordStart + length;

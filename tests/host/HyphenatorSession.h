@@ -10,11 +10,9 @@
 #include <vector>
 
 #include "engine/ResultCodes.h"
-#include "tests/host/FlaggedLexicons.h"
+#include "tests/host/HyphenationFiles.h"
 #include "tests/host/HyphenatorLibrary.h"
-#include "tests/host/LexiconFiles.h"
 #include "tests/host/TempFolder.h"
-#include "tools/patterns/PatternCompiler.h"
 
 inline int32_t NewHyphenatorInstance() {
   const InitParams params{0x03000000};
@@ -33,25 +31,18 @@ class HyphenatorSession : public testing::Test {
   void SetUp() override { instance = NewHyphenatorInstance(); }
   void TearDown() override { EXPECT_EQ(Hyphenator().Terminate(instance, 1), ResultOk); }
 
-  // The compiled source under name, in the test's folder.
   std::u16string PutPatterns(const std::filesystem::path& name, const std::string& source) {
-    const std::vector<uint8_t> bytes = CompilePatterns(source, "test patterns");
-    folder.Write(name, std::string(bytes.begin(), bytes.end()));
-    return folder.Wide(name);
+    return PutPatternFile(folder, name, source);
   }
   std::u16string PutDictionary(const std::filesystem::path& name, const std::vector<FlaggedWord>& words,
                                uint16_t language = HyphenatorBuildLanguage()) {
-    const Bytes bytes =
-        WriteLexiconFile(lexiconFiles::HeaderFor(language), lexiconFiles::RequiredSections(FlaggedWordTrie(words)));
-    folder.Write(name, std::string(bytes.begin(), bytes.end()));
-    return folder.Wide(name);
+    return PutDictionaryFile(folder, name, words, language);
   }
   // A pattern file and its dictionary beside it: name-pat.bin and
   // name-dic.bin. The pattern file's path.
   std::u16string PutLexicon(const std::string& source, const std::vector<FlaggedWord>& words,
                             const std::string& name = "hyph") {
-    PutDictionary(name + "-dic.bin", words);
-    return PutPatterns(name + "-pat.bin", source);
+    return PutHyphenationLexicon(folder, name, source, words, HyphenatorBuildLanguage());
   }
 
   struct Opened {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/ResultCodes.h"
-#include "tests/host/HyphenatorLibrary.h"
 #include "tests/host/FreshVersionInfo.h"
+#include "tests/host/HyphenatorSession.h"
 #include "tests/host/MappedPages.h"
 
 namespace {
@@ -16,23 +16,16 @@ namespace {
 constexpr uint32_t badHandle = 0x00810002;
 constexpr uint32_t badLexiconId = 0x00830002;
 
-int32_t NewInstance() {
-  const InitParams params{0x03000000};
-  int32_t id = 0;
-  EXPECT_EQ(Hyphenator().Init(&id, &params), ResultOk);
-  return id;
-}
-
 TEST(HyphenatorInit, HandsOutTheLowestFreeIdOfTwentyThree) {
   std::vector<int32_t> ids;
-  for (int i = 0; i < 23; ++i) ids.push_back(NewInstance());
+  for (int i = 0; i < 23; ++i) ids.push_back(NewHyphenatorInstance());
   for (int i = 0; i < 23; ++i) EXPECT_EQ(ids[i], i + 1);
   const InitParams params{0x03000000};
   int32_t full = 0;
   EXPECT_EQ(Hyphenator().Init(&full, &params), ResultOutOfMemory);
   EXPECT_EQ(full, -1);
   EXPECT_EQ(Hyphenator().Terminate(5, 0), ResultOk);
-  EXPECT_EQ(NewInstance(), 5);
+  EXPECT_EQ(NewHyphenatorInstance(), 5);
   for (int32_t id : ids) EXPECT_EQ(Hyphenator().Terminate(id, 0), ResultOk);
 }
 
@@ -51,15 +44,15 @@ TEST(HyphenatorInit, ChecksBothPointersThenTheVersion) {
   // exists that nobody could name.
   MappedPages readOnly({MappedPages::Access::ReadOnly});
   EXPECT_EQ(Hyphenator().Init(readOnly.As<int32_t>(), &right), ResultBadArgument);
-  const int32_t first = NewInstance();
+  const int32_t first = NewHyphenatorInstance();
   EXPECT_EQ(first, 1);
   EXPECT_EQ(Hyphenator().Terminate(first, 0), ResultOk);
 }
 
 TEST(HyphenatorExports, EveryIdOutsideTheTableOrOfAnEmptySlotIsABadHandle) {
-  const int32_t gone = NewInstance();
+  const int32_t gone = NewHyphenatorInstance();
   ASSERT_EQ(Hyphenator().Terminate(gone, 0), ResultOk);
-  const int32_t live = NewInstance();  // takes gone's slot again...
+  const int32_t live = NewHyphenatorInstance();  // takes gone's slot again...
   ASSERT_EQ(Hyphenator().Terminate(live, 0), ResultOk);  // ...which is empty once more
 
   std::u16string path = u"x.pat";
@@ -123,7 +116,7 @@ TEST(HyphenatorVersion, WritesItsNumbersAndAsMuchNoticeAsFits) {
 }
 
 TEST(HyphenatorOptions, OnlyOptionOneAnswersAndNothingCanBeSet) {
-  const int32_t id = NewInstance();
+  const int32_t id = NewHyphenatorInstance();
   uint32_t value = 99;
   EXPECT_EQ(Hyphenator().GetOptions(id, 1, &value), ResultOk);
   EXPECT_EQ(value, 0u);
@@ -140,7 +133,7 @@ TEST(HyphenatorOptions, OnlyOptionOneAnswersAndNothingCanBeSet) {
 }
 
 TEST(HyphenatorLexicon, ANewOrClosedInstanceHasNoLexiconToCloseOrCheck) {
-  const int32_t id = NewInstance();
+  const int32_t id = NewHyphenatorInstance();
   // Id 0 matches a new instance's; the engine has no lexicon 0 to close.
   EXPECT_EQ(Hyphenator().CloseLex(id, 0, 0), badLexiconId);
   EXPECT_EQ(Hyphenator().CloseLex(id, 1, 0), badLexiconId);

@@ -11,18 +11,16 @@
 
 namespace {
 
-constexpr NamedOrdinal exportTable[] = {
-    {1, "HyphenatorCheck"},   {2, "HyphenatorCloseLex"},   {3, "HyphenatorGetOptions"}, {4, "HyphenatorInit"},
-    {5, "HyphenatorOpenLex"}, {6, "HyphenatorSetOptions"}, {7, "HyphenatorTerminate"},  {8, "HyphenatorVersion"},
-};
-
 TEST(HyphenatorOrdinals, EachOrdinalNamesTheFunctionOfItsName) {
   SKIP_WITHOUT_ORDINALS();
-  for (const NamedOrdinal& entry : exportTable) {
-    void* byName = Hyphenator().Symbol(entry.name);
-    ASSERT_NE(byName, nullptr) << entry.name;
-    EXPECT_EQ(Hyphenator().Ordinal(entry.ordinal), byName) << entry.ordinal << " " << entry.name;
-  }
+  ExpectOrdinalsNameTheirFunctions(Hyphenator(), {{1, "HyphenatorCheck"},
+                                                  {2, "HyphenatorCloseLex"},
+                                                  {3, "HyphenatorGetOptions"},
+                                                  {4, "HyphenatorInit"},
+                                                  {5, "HyphenatorOpenLex"},
+                                                  {6, "HyphenatorSetOptions"},
+                                                  {7, "HyphenatorTerminate"},
+                                                  {8, "HyphenatorVersion"}});
   EXPECT_EQ(Hyphenator().Ordinal(9), nullptr);
 }
 
@@ -48,20 +46,9 @@ TEST(HyphenatorOrdinals, CallsThroughOrdinalsCleanTheirArgumentsOffTheStack) {
   const uint32_t versionArguments[] = {static_cast<uint32_t>(reinterpret_cast<uintptr_t>(&info))};
   const uint32_t setOptionsArguments[] = {1, 2, 3};
   const uint32_t terminateArguments[] = {0, 0};
-  struct Case {
-    unsigned ordinal;
-    const uint32_t* arguments;
-    uint32_t count;
-    uint32_t result;
-  };
-  for (const Case& c : {Case{8, versionArguments, 1, 0}, Case{6, setOptionsArguments, 3, 5},
-                        Case{7, terminateArguments, 2, 0x00810002}}) {
-    void* function = Hyphenator().Ordinal(c.ordinal);
-    ASSERT_NE(function, nullptr) << c.ordinal;
-    uint32_t leftOnStack = 0xFFFFFFFFu;
-    EXPECT_EQ(CallAndMeasure(function, c.arguments, c.count, leftOnStack), c.result) << c.ordinal;
-    EXPECT_EQ(leftOnStack, 0u) << c.ordinal;
-  }
+  ExpectCallsCleanTheStack(
+      Hyphenator(),
+      {{8, versionArguments, 1, 0}, {6, setOptionsArguments, 3, 5}, {7, terminateArguments, 2, 0x00810002}});
   EXPECT_EQ(info.apiVersion, 0x03000000u);
 }
 #endif

@@ -10,10 +10,8 @@
 
 #include "engine/BuildLanguage.h"
 #include "hyphenator/HyphenatorApi.h"
-#include "tests/host/FlaggedLexicons.h"
-#include "tests/host/LexiconFiles.h"
+#include "tests/host/HyphenationFiles.h"
 #include "tests/host/TempFolder.h"
-#include "tools/patterns/PatternCompiler.h"
 
 namespace {
 
@@ -25,15 +23,8 @@ class HyphenatorConcurrency : public testing::Test {
   // Two lexicons that break "kalla" in different places and hold "ka-la"
   // and "bi-la" in their dictionaries.
   void SetUp() override {
-    Put("a", "[patterns]\nl1l\n", {{u"ka-la"}});
-    Put("b", "[patterns]\n1ll\n", {{u"bi-la"}});
-  }
-  void Put(const std::string& name, const std::string& source, const std::vector<FlaggedWord>& words) {
-    const std::vector<uint8_t> patterns = CompilePatterns(source, name);
-    folder.Write(name + "-pat.bin", std::string(patterns.begin(), patterns.end()));
-    const Bytes dictionary = WriteLexiconFile(lexiconFiles::HeaderFor(BuildLanguage),
-                                              lexiconFiles::RequiredSections(FlaggedWordTrie(words)));
-    folder.Write(name + "-dic.bin", std::string(dictionary.begin(), dictionary.end()));
+    PutHyphenationLexicon(folder, "a", "[patterns]\nl1l\n", {{u"ka-la"}}, BuildLanguage);
+    PutHyphenationLexicon(folder, "b", "[patterns]\n1ll\n", {{u"bi-la"}}, BuildLanguage);
   }
   static int32_t NewInstance() {
     const InitParams params{0x03000000};

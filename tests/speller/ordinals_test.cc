@@ -7,28 +7,30 @@
 #include <cstdint>
 #include <cstring>
 
-#include "tests/host/SpellerLibrary.h"
 #include "tests/host/ExportOrdinals.h"
+#include "tests/host/SpellerLibrary.h"
 
 namespace {
 
-constexpr NamedOrdinal exportTable[] = {
-    {100, "SpellerDebugCommand"}, {101, "SpellerAddChangeUdr"}, {102, "SpellerAddUdr"},
-    {103, "SpellerBuiltinUdr"},   {104, "SpellerCheck"},        {105, "SpellerClearUdr"},
-    {106, "SpellerCloseLex"},     {107, "SpellerDelUdr"},       {108, "SpellerGetListUdr"},
-    {109, "SpellerGetOptions"},   {110, "SpellerGetSizeUdr"},   {111, "SpellerInit"},
-    {112, "SpellerOpenLex"},      {113, "SpellerSetOptions"},   {114, "SpellerTerminate"},
-    {115, "SpellerVersion"},      {200, "FindWords"},
-};
-
-
 TEST(ExportOrdinals, EachOrdinalNamesTheFunctionOfItsName) {
   SKIP_WITHOUT_ORDINALS();
-  for (const NamedOrdinal& entry : exportTable) {
-    void* byName = Speller().Symbol(entry.name);
-    ASSERT_NE(byName, nullptr) << entry.name;
-    EXPECT_EQ(Speller().Ordinal(entry.ordinal), byName) << entry.ordinal << " " << entry.name;
-  }
+  ExpectOrdinalsNameTheirFunctions(Speller(), {{100, "SpellerDebugCommand"},
+                                               {101, "SpellerAddChangeUdr"},
+                                               {102, "SpellerAddUdr"},
+                                               {103, "SpellerBuiltinUdr"},
+                                               {104, "SpellerCheck"},
+                                               {105, "SpellerClearUdr"},
+                                               {106, "SpellerCloseLex"},
+                                               {107, "SpellerDelUdr"},
+                                               {108, "SpellerGetListUdr"},
+                                               {109, "SpellerGetOptions"},
+                                               {110, "SpellerGetSizeUdr"},
+                                               {111, "SpellerInit"},
+                                               {112, "SpellerOpenLex"},
+                                               {113, "SpellerSetOptions"},
+                                               {114, "SpellerTerminate"},
+                                               {115, "SpellerVersion"},
+                                               {200, "FindWords"}});
 }
 
 TEST(ExportOrdinals, UnusedOrdinalsResolveToNothing) {
@@ -66,19 +68,7 @@ TEST(ExportOrdinals, CallsThroughOrdinalsCleanTheirArgumentsOffTheStack) {
   std::memset(&info, 0, sizeof info);
   const uint32_t versionArguments[] = {static_cast<uint32_t>(reinterpret_cast<uintptr_t>(&info))};
   const uint32_t findWordsArguments[] = {1, 2, 3, 4, 5, 6};
-  struct Case {
-    unsigned ordinal;
-    const uint32_t* arguments;
-    uint32_t count;
-    uint32_t result;
-  };
-  for (const Case& c : {Case{115, versionArguments, 1, 0}, Case{200, findWordsArguments, 6, 0xFFFFFFF7u}}) {
-    void* function = Speller().Ordinal(c.ordinal);
-    ASSERT_NE(function, nullptr) << c.ordinal;
-    uint32_t leftOnStack = 0xFFFFFFFFu;
-    EXPECT_EQ(CallAndMeasure(function, c.arguments, c.count, leftOnStack), c.result) << c.ordinal;
-    EXPECT_EQ(leftOnStack, 0u) << c.ordinal;
-  }
+  ExpectCallsCleanTheStack(Speller(), {{115, versionArguments, 1, 0}, {200, findWordsArguments, 6, 0xFFFFFFF7u}});
   EXPECT_EQ(info.apiVersion, 0x03000000u);
 }
 #endif

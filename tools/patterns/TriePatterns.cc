@@ -3,6 +3,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "hyphenator/LetterClass.h"
 #include "hyphenator/PatternFile.h"
 #include "tools/lexicon/HostForm.h"
 #include "tools/lexicon/SourceError.h"
@@ -10,16 +11,13 @@
 namespace {
 
 constexpr uint8_t separatorClass = 0xFD;
-constexpr uint8_t unpreparedClass = 0xFE;
-constexpr char specialLetters[] = "!!!!~.=-";
 
 // The letter that the word preparation stores for a code of the class, or
 // nothing for the two classes that are no letter.
 std::optional<uint8_t> PreparedLetter(uint8_t code, uint8_t letterClass) {
-  if (letterClass == separatorClass || letterClass == unpreparedClass) return std::nullopt;
-  if (letterClass >= 0xF8) return static_cast<uint8_t>(specialLetters[letterClass & 0x07]);
-  if (letterClass >= 0xF0) return static_cast<uint8_t>(code | 0x20);
-  return code;
+  const uint8_t letter = ClassifyLetter(code, letterClass).letter;
+  if (letterClass >= 0xF8 && (letter == separatorLetter || letter == unpreparedLetter)) return std::nullopt;
+  return letter;
 }
 
 std::string Quote(std::string_view text) { return "\"" + std::string(text) + "\""; }
