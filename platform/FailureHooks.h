@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 
 namespace platform::failures {
 
@@ -16,6 +17,8 @@ bool LimitReadArmed(size_t& size);
 bool LimitWriteArmed(size_t& size);
 void CountReadArmed(size_t bytes);
 void CountWriteArmed(size_t bytes);
+void LimitToDiskArmed(uint64_t position, size_t& size);
+int ReservationArmed(uint64_t length);
 
 // True when this open or create must fail; the failure is used up.
 inline bool OpenFails() { return armed.load(std::memory_order_relaxed) && TakeOpenFailure(); }
@@ -30,6 +33,18 @@ inline void CountRead(size_t bytes) {
 }
 inline void CountWrite(size_t bytes) {
   if (armed.load(std::memory_order_relaxed)) CountWriteArmed(bytes);
+}
+
+// Whether the file calls must tell the hook where a write lands: worth a
+// system call only while anything is set.
+inline bool WatchesPositions() { return armed.load(std::memory_order_relaxed); }
+// Lowers size to what a write at position may still put on a full disk.
+inline void LimitToDisk(uint64_t position, size_t& size) {
+  if (armed.load(std::memory_order_relaxed)) LimitToDiskArmed(position, size);
+}
+// -1 while reserving goes to the system; else the Reservation to report.
+inline int ReservationFailure(uint64_t length) {
+  return armed.load(std::memory_order_relaxed) ? ReservationArmed(length) : -1;
 }
 
 }  // namespace platform::failures

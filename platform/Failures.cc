@@ -19,6 +19,8 @@ std::atomic<bool> openFails{false};
 std::atomic<bool> replaceFails{false};
 std::atomic<int64_t> readsLeft{-1};
 std::atomic<int64_t> writesLeft{-1};
+std::atomic<int64_t> diskFullAt{-1};
+std::atomic<bool> reserveUnsupported{false};
 
 bool Limit(std::atomic<int64_t>& left, size_t& size) {
   const int64_t bytes = left.load();
@@ -45,6 +47,20 @@ bool LimitWriteArmed(size_t& size) { return Limit(writesLeft, size); }
 void CountReadArmed(size_t bytes) { Count(readsLeft, bytes); }
 void CountWriteArmed(size_t bytes) { Count(writesLeft, bytes); }
 
+void LimitToDiskArmed(uint64_t position, size_t& size) {
+  const int64_t full = diskFullAt.load();
+  if (full < 0) return;
+  const uint64_t room = position < static_cast<uint64_t>(full) ? static_cast<uint64_t>(full) - position : 0;
+  if (room < size) size = static_cast<size_t>(room);
+}
+
+int ReservationArmed(uint64_t length) {
+  if (reserveUnsupported.load()) return static_cast<int>(platform::Reservation::Unsupported);
+  const int64_t full = diskFullAt.load();
+  if (full >= 0 && length > static_cast<uint64_t>(full)) return static_cast<int>(platform::Reservation::NoSpace);
+  return -1;
+}
+
 void FailNextOpen() {
   armed = true;
   openFails = true;
@@ -65,7 +81,19 @@ void FailNextReplace() {
   replaceFails = true;
 }
 
+void FillDiskAt(int64_t length) {
+  armed = true;
+  diskFullAt = length < 0 ? -1 : length;
+}
+
+void FailReserveAsUnsupported() {
+  armed = true;
+  reserveUnsupported = true;
+}
+
 void Clear() {
+  diskFullAt = -1;
+  reserveUnsupported = false;
   openFails = false;
   replaceFails = false;
   readsLeft = -1;

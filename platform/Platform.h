@@ -130,6 +130,38 @@ bool ReplaceFileWide(const char16_t* replacement, const char16_t* target);
 bool ReplaceFileNarrow(const char* replacement, const char* target);
 bool RemoveFileWide(const char16_t* path);
 bool RemoveFileNarrow(const char* path);
+// Removes the files that earlier saves of path left beside it under names
+// of CreateFileBeside's pattern (a save that was killed leaves its new
+// file). Only safe while no other save of path runs, so only under its
+// ChangeLock. Names cut to fit the pattern could be another file's, so a
+// path whose name was cut is left alone.
+void RemoveLeftoversBesideWide(const char16_t* path);
+void RemoveLeftoversBesideNarrow(const char* path);
+
+// The length of an open file in bytes; -1 when it cannot be told.
+int64_t FileLength(File* file);
+enum class Reservation { Made, NoSpace, Unsupported };
+// Makes sure that the first length bytes of the file have room on the disk
+// before any of them is written, so that rewriting the file in place cannot
+// run out of space half way. Existing bytes are left as they are; where the
+// system can reserve without it the file's length stays too (POSIX), on
+// Windows the file's end is moved out to length first.
+Reservation ReserveFile(File* file, uint64_t length);
+// Cuts the file at length bytes, or extends it with zeros to that length.
+bool SetFileLength(File* file, uint64_t length);
+
+// An exclusive lock across processes for one read-change-write of the file
+// at path: held, no other process (nor another holder in this one) changes
+// that file. Reading takes no lock. On POSIX it is a lock on the open file
+// (on its folder while no file has the name yet), taken again when the path
+// names another file once it was granted, since a save replaces the file;
+// on Windows, where no file that anyone holds open can be replaced, a named
+// mutex for the file's full path. Null when it cannot be had within
+// waitMilliseconds.
+struct ChangeLock;
+ChangeLock* LockForChangeWide(const char16_t* path, uint32_t waitMilliseconds);
+ChangeLock* LockForChangeNarrow(const char* path, uint32_t waitMilliseconds);
+void Unlock(ChangeLock* lock);
 
 // ---- Failure injection, for tests of the paths that a full disk or a
 // broken medium would take. Process-wide; every call resets what it sets.
@@ -147,6 +179,12 @@ void FailReadAfter(int64_t bytes);
 void FailWriteAfter(int64_t bytes);
 // The next replace fails, leaving both files as they are.
 void FailNextReplace();
+// The disk is full for any file past this many bytes: a write that reaches
+// past it writes what fits and fails, and reserving past it finds no space;
+// for every file until -1 or Clear.
+void FillDiskAt(int64_t length);
+// Reserving space reports that the file system cannot reserve, until Clear.
+void FailReserveAsUnsupported();
 void Clear();
 }  // namespace failures
 

@@ -5,6 +5,7 @@
 #include "platform/FileStatusValues.h"
 #include "platform/Platform.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,6 +16,7 @@
 #include <exception>
 #include <limits>
 #include <new>
+#include <vector>
 
 namespace platform {
 
@@ -139,6 +141,10 @@ bool WriteFile(File* file, const void* buffer, size_t size) {
   if (file == nullptr) return false;
   size_t allowed = size;
   if (!failures::LimitWrite(allowed)) return false;
+  if (failures::WatchesPositions()) {
+    const off_t position = ::lseek(file->descriptor, 0, SEEK_CUR);
+    if (position >= 0) failures::LimitToDisk(static_cast<uint64_t>(position), allowed);
+  }
   const auto* bytes = static_cast<const unsigned char*>(buffer);
   size_t written = 0;
   while (written < allowed) {
@@ -154,6 +160,37 @@ bool WriteFile(File* file, const void* buffer, size_t size) {
 bool SeekFile(File* file, uint64_t position) {
   if (file == nullptr || position > static_cast<uint64_t>(std::numeric_limits<off_t>::max())) return false;
   return ::lseek(file->descriptor, static_cast<off_t>(position), SEEK_SET) >= 0;
+}
+
+int64_t FileLength(File* file) {
+  struct stat status;
+  if (file == nullptr || ::fstat(file->descriptor, &status) != 0) return -1;
+  return static_cast<int64_t>(status.st_size);
+}
+
+Reservation ReserveFile(File* file, uint64_t length) {
+  if (file == nullptr || length > static_cast<uint64_t>(std::numeric_limits<off_t>::max())) return Reservation::NoSpace;
+  if (const int injected = failures::ReservationFailure(length); injected >= 0) return static_cast<Reservation>(injected);
+  if (length == 0) return Reservation::Made;
+  int error;
+#ifdef __linux__
+  // Blocks only: a save killed before it writes leaves the file as it was.
+  do error = ::fallocate(file->descriptor, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(length)) == 0 ? 0 : errno;
+  while (error == EINTR);
+#else
+  do error = ::posix_fallocate(file->descriptor, 0, static_cast<off_t>(length));
+  while (error == EINTR);
+#endif
+  if (error == 0) return Reservation::Made;
+  return error == EOPNOTSUPP || error == ENOSYS || error == EINVAL ? Reservation::Unsupported : Reservation::NoSpace;
+}
+
+bool SetFileLength(File* file, uint64_t length) {
+  if (file == nullptr || length > static_cast<uint64_t>(std::numeric_limits<off_t>::max())) return false;
+  int result;
+  do result = ::ftruncate(file->descriptor, static_cast<off_t>(length));
+  while (result != 0 && errno == EINTR);
+  return result == 0;
 }
 
 bool SyncFile(File* file) { return file != nullptr && ::fsync(file->descriptor) == 0; }
@@ -300,6 +337,38 @@ bool ReplaceFileWide(const char16_t* replacement, const char16_t* target) {
 }
 
 bool RemoveFileNarrow(const char* path) { return path != nullptr && ::unlink(path) == 0; }
+
+void RemoveLeftoversBesideNarrow(const char* path) {
+  if (path == nullptr) return;
+  try {
+    const BesideParts<char> parts = SplitBeside(path, Utf8CharLength, IsSlash);
+    if (parts.cut) return;
+    const std::string folder = parts.folder.empty() ? "." : parts.folder;
+    const int folderDescriptor = OpenDescriptor(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (folderDescriptor < 0) return;
+    DIR* entries = ::fdopendir(folderDescriptor);
+    if (entries == nullptr) {
+      ::close(folderDescriptor);
+      return;
+    }
+    std::vector<std::string> leftovers;
+    while (const dirent* entry = ::readdir(entries)) {
+      const std::string name = entry->d_name;
+      struct stat status;
+      if (IsBesideName(name, parts.stem) && ::fstatat(folderDescriptor, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+          S_ISREG(status.st_mode))
+        leftovers.push_back(name);
+    }
+    for (const std::string& name : leftovers) ::unlinkat(folderDescriptor, name.c_str(), 0);
+    ::closedir(entries);
+  } catch (const std::bad_alloc&) {
+  }
+}
+
+void RemoveLeftoversBesideWide(const char16_t* path) {
+  std::string name;
+  if (PathToAnsi(path, name)) RemoveLeftoversBesideNarrow(name.c_str());
+}
 
 bool RemoveFileWide(const char16_t* path) {
   std::string name;

@@ -14,6 +14,8 @@
 #include <limits>
 #include <memory>
 #include <new>
+#include <string>
+#include <vector>
 
 namespace platform {
 
@@ -153,6 +155,11 @@ bool WriteFile(File* file, const void* buffer, size_t size) {
   if (file == nullptr) return false;
   size_t allowed = size;
   if (!failures::LimitWrite(allowed)) return false;
+  if (failures::WatchesPositions()) {
+    LARGE_INTEGER position{};
+    if (::SetFilePointerEx(file->handle, LARGE_INTEGER{}, &position, FILE_CURRENT))
+      failures::LimitToDisk(static_cast<uint64_t>(position.QuadPart), allowed);
+  }
   const auto* bytes = static_cast<const unsigned char*>(buffer);
   size_t written = 0;
   while (written < allowed) {
@@ -171,6 +178,41 @@ bool SeekFile(File* file, uint64_t position) {
   ::SetLastError(NO_ERROR);
   const DWORD low = ::SetFilePointer(file->handle, static_cast<LONG>(position & 0xFFFFFFFFu), &high, FILE_BEGIN);
   return low != INVALID_SET_FILE_POINTER || ::GetLastError() == NO_ERROR;
+}
+
+int64_t FileLength(File* file) {
+  LARGE_INTEGER length{};
+  if (file == nullptr || !::GetFileSizeEx(file->handle, &length)) return -1;
+  return length.QuadPart;
+}
+
+namespace {
+
+// Moves the end of the file and puts the file pointer back where it stood.
+bool MoveEnd(HANDLE handle, uint64_t length) {
+  LARGE_INTEGER current{}, end{};
+  end.QuadPart = static_cast<LONGLONG>(length);
+  if (!::SetFilePointerEx(handle, LARGE_INTEGER{}, &current, FILE_CURRENT)) return false;
+  const bool moved = ::SetFilePointerEx(handle, end, nullptr, FILE_BEGIN) && ::SetEndOfFile(handle);
+  ::SetFilePointerEx(handle, current, nullptr, FILE_BEGIN);
+  return moved;
+}
+
+}  // namespace
+
+Reservation ReserveFile(File* file, uint64_t length) {
+  if (file == nullptr || length > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) return Reservation::NoSpace;
+  if (const int injected = failures::ReservationFailure(length); injected >= 0) return static_cast<Reservation>(injected);
+  const int64_t current = FileLength(file);
+  if (current < 0) return Reservation::NoSpace;
+  // Setting the end allocates up to it, or fails while the disk is full.
+  if (static_cast<uint64_t>(current) >= length) return Reservation::Made;
+  return MoveEnd(file->handle, length) ? Reservation::Made : Reservation::NoSpace;
+}
+
+bool SetFileLength(File* file, uint64_t length) {
+  return file != nullptr && length <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max()) &&
+         MoveEnd(file->handle, length);
 }
 
 bool SyncFile(File* file) { return file != nullptr && ::FlushFileBuffers(file->handle); }
@@ -320,6 +362,31 @@ File* CreateFileBesideNarrow(const char* path, std::string& created) {
   return CreateBeside(path, created, AnsiCharLength);
 }
 
+namespace {
+
+// A target that another process has open (a list being read, which takes
+// no lock) cannot be replaced until it is closed again: such a refusal is
+// waited out for a while, as readers hold a file only to read it once.
+constexpr DWORD replaceWaitMilliseconds = 2000;
+
+template <class Move>
+bool MoveWaitingForReaders(Move move) {
+  const DWORD start = ::GetTickCount();
+  DWORD pause = 1;
+  for (;;) {
+    if (move()) return true;
+    const DWORD error = ::GetLastError();
+    if (error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION && error != ERROR_LOCK_VIOLATION)
+      return false;
+    if (::GetTickCount() - start >= replaceWaitMilliseconds) return false;
+    ::Sleep(pause);
+    pause = pause < 16 ? pause * 2 : pause;
+    ::SetLastError(error);
+  }
+}
+
+}  // namespace
+
 bool ReplaceFileWide(const char16_t* replacement, const char16_t* target) {
   if (replacement == nullptr || target == nullptr || failures::ReplaceFails()) return false;
   // Windows has no permission bits; the new file took the folder's access
@@ -327,7 +394,9 @@ bool ReplaceFileWide(const char16_t* replacement, const char16_t* target) {
   const DWORD attributes = ::GetFileAttributesW(Wide(target));
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & inheritedAttributes) != 0)
     ::SetFileAttributesW(Wide(replacement), attributes & inheritedAttributes);
-  return ::MoveFileExW(Wide(replacement), Wide(target), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+  return MoveWaitingForReaders([&] {
+    return ::MoveFileExW(Wide(replacement), Wide(target), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+  });
 }
 
 bool ReplaceFileNarrow(const char* replacement, const char* target) {
@@ -335,7 +404,10 @@ bool ReplaceFileNarrow(const char* replacement, const char* target) {
   const DWORD attributes = ::GetFileAttributesA(target);
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & inheritedAttributes) != 0)
     ::SetFileAttributesA(replacement, attributes & inheritedAttributes);
-  if (::MoveFileExA(replacement, target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return true;
+  if (MoveWaitingForReaders([&] {
+        return ::MoveFileExA(replacement, target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+      }))
+    return true;
   // The systems of the 8-bit route may lack MoveFileEx: there the old file
   // has to go first, and the replace is two steps.
   if (::GetLastError() != ERROR_CALL_NOT_IMPLEMENTED) return false;
@@ -344,6 +416,56 @@ bool ReplaceFileNarrow(const char* replacement, const char* target) {
 }
 
 bool RemoveFileWide(const char16_t* path) { return path != nullptr && ::DeleteFileW(Wide(path)); }
+
+namespace {
+
+struct WideFind {
+  using Data = WIN32_FIND_DATAW;
+  static HANDLE First(const std::u16string& pattern, Data& data) {
+    return ::FindFirstFileW(Wide(pattern.c_str()), &data);
+  }
+  static BOOL Next(HANDLE find, Data& data) { return ::FindNextFileW(find, &data); }
+  static std::u16string Name(const Data& data) { return reinterpret_cast<const char16_t*>(data.cFileName); }
+  static void Remove(const std::u16string& path) { ::DeleteFileW(Wide(path.c_str())); }
+};
+
+struct NarrowFind {
+  using Data = WIN32_FIND_DATAA;
+  static HANDLE First(const std::string& pattern, Data& data) { return ::FindFirstFileA(pattern.c_str(), &data); }
+  static BOOL Next(HANDLE find, Data& data) { return ::FindNextFileA(find, &data); }
+  static std::string Name(const Data& data) { return data.cFileName; }
+  static void Remove(const std::string& path) { ::DeleteFileA(path.c_str()); }
+};
+
+template <class Find, class Char, class CharLength>
+void RemoveLeftovers(const Char* path, CharLength charLength) {
+  if (path == nullptr) return;
+  try {
+    const BesideParts<Char> parts = SplitBeside(path, charLength, IsSeparator<Char>);
+    if (parts.cut) return;
+    std::basic_string<Char> pattern = parts.folder + parts.stem;
+    for (const char c : {'*', '.', 't', 'm', 'p'}) pattern += static_cast<Char>(c);
+    typename Find::Data data{};
+    const HANDLE find = Find::First(pattern, data);
+    if (find == INVALID_HANDLE_VALUE) return;
+    std::vector<std::basic_string<Char>> leftovers;
+    do {
+      const DWORD notFile = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT;
+      std::basic_string<Char> name = Find::Name(data);
+      if ((data.dwFileAttributes & notFile) == 0 && IsBesideName(name, parts.stem))
+        leftovers.push_back(parts.folder + name);
+    } while (Find::Next(find, data));
+    ::FindClose(find);
+    for (const auto& leftover : leftovers) Find::Remove(leftover);
+  } catch (const std::exception&) {
+  }
+}
+
+}  // namespace
+
+void RemoveLeftoversBesideWide(const char16_t* path) { RemoveLeftovers<WideFind>(path, WideCharLength); }
+
+void RemoveLeftoversBesideNarrow(const char* path) { RemoveLeftovers<NarrowFind>(path, AnsiCharLength); }
 
 bool RemoveFileNarrow(const char* path) { return path != nullptr && ::DeleteFileA(path); }
 

@@ -71,6 +71,11 @@ bool FileStream::FillBuffer() {
 
 bool FileStream::FlushBuffer() {
   if (writeEnd == 0) return true;
+  if (countOnly) {
+    filePosition = bufferStart + writeEnd;
+    writeEnd = 0;
+    return true;
+  }
   // Once anything failed, what is still buffered is lost, not retried.
   bool written = !broken && file != nullptr;
   if (written && filePosition != bufferStart) {
@@ -88,7 +93,7 @@ bool FileStream::FlushBuffer() {
 }
 
 bool FileStream::WriteByte(uint8_t byte) {
-  if (broken || file == nullptr) {
+  if (broken || (file == nullptr && !countOnly)) {
     writeFailed = true;
     return Fail();
   }
@@ -153,4 +158,23 @@ bool FileStream::Close() {
   file = nullptr;
   if (!closed) broken = true;
   return flushed && closed && !writeFailed;
+}
+
+int64_t FileStream::Length() {
+  if (file == nullptr || !FlushBuffer()) return -1;
+  return platform::FileLength(file);
+}
+
+platform::Reservation FileStream::Reserve(uint64_t length) {
+  if (file == nullptr || !FlushBuffer()) return platform::Reservation::NoSpace;
+  return platform::ReserveFile(file, length);
+}
+
+bool FileStream::SetLength(uint64_t length) {
+  if (file == nullptr || !FlushBuffer()) return false;
+  if (!platform::SetFileLength(file, length)) {
+    writeFailed = true;
+    return Fail();
+  }
+  return true;
 }

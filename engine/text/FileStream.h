@@ -17,6 +17,10 @@
 class FileStream {
  public:
   explicit FileStream(platform::File* file);
+  // A stream over no file that takes every byte written and only counts
+  // them (Position): how long a file that content makes.
+  struct CountOnly {};
+  explicit FileStream(CountOnly) : file(nullptr), countOnly(true) {}
   ~FileStream();
   FileStream(const FileStream&) = delete;
   FileStream& operator=(const FileStream&) = delete;
@@ -51,6 +55,14 @@ class FileStream {
   // Closes the file; false when a write, the flush or the close failed.
   bool Close();
 
+  // The file's length, -1 when unknown; what is buffered counts once
+  // written out.
+  int64_t Length();
+  // Room on the disk for the first length bytes (platform::ReserveFile).
+  platform::Reservation Reserve(uint64_t length);
+  // Writes out what is buffered, then cuts or extends the file at length.
+  bool SetLength(uint64_t length);
+
  private:
   bool FillBuffer();
   bool FlushBuffer();
@@ -67,6 +79,7 @@ class FileStream {
   bool failed = false;
   bool broken = false;
   bool writeFailed = false;
+  bool countOnly = false;
   uint8_t pendingCount = 0;
   char16_t pending[2] = {};
   unsigned char buffer[4096];

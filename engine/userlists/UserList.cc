@@ -16,7 +16,11 @@ bool IsBlankOrTab(char16_t u) { return u == u' ' || u == u'\t'; }
 UserList::UserList(uint32_t kind, bool fileBacked)
     : kind(kind), fileBacked(fileBacked), encoding(fileBacked ? EncodingLatin1 : EncodingUtf16LE) {}
 
-ResultCode UserList::Flush() { return dirty != 0 && path != nullptr ? Save(path) : ResultOk; }
+ResultCode UserList::Flush() {
+  if (dirty == 0 || path == nullptr) return ResultOk;
+  const FileChangeLock lock(path);
+  return lock.Held() ? Save(path) : ResultUserListWriteFailed;
+}
 
 uint32_t UserList::Verify(const char16_t* word, CheckContext& context) {
   size_t index;
@@ -49,32 +53,39 @@ ResultCode UserList::GetReplacement(char16_t* buffer, uint32_t capacity, uint8_t
   return 1;
 }
 
+ResultCode UserList::BeginChange(const FileChangeLock& lock) {
+  return path != nullptr && lock.Held() ? ReloadIfChanged(path) : ResultOk;
+}
+
+ResultCode UserList::EndChange(const FileChangeLock& lock) {
+  if (path == nullptr) return ResultOk;
+  return lock.Held() ? Save(path) : ResultUserListWriteFailed;
+}
+
 ResultCode UserList::AddEntry(const char16_t* entry) {
-  if (path != nullptr) {
-    if (const ResultCode reloaded = ReloadIfChanged(path); reloaded != ResultOk) return reloaded;
-  }
+  const FileChangeLock lock(path);
+  if (const ResultCode reloaded = BeginChange(lock); reloaded != ResultOk) return reloaded;
   // Marked before the test, so a refused entry still leaves the list changed.
   dirty = 1;
   if (!IsRepresentable(entry, encoding)) return ResultBadEntry;
   if (const ResultCode inserted = entries.Insert(entry); inserted != ResultOk) return inserted;
-  return path != nullptr ? Save(path) : ResultOk;
+  return EndChange(lock);
 }
 
 ResultCode UserList::DeleteEntry(const char16_t* word) {
-  if (path != nullptr) {
-    if (const ResultCode reloaded = ReloadIfChanged(path); reloaded != ResultOk) return reloaded;
-  }
+  const FileChangeLock lock(path);
+  if (const ResultCode reloaded = BeginChange(lock); reloaded != ResultOk) return reloaded;
   dirty = 1;
   entries.Remove(word);
-  return path != nullptr ? Save(path) : ResultOk;
+  return EndChange(lock);
 }
 
 ResultCode UserList::Clear() {
+  const FileChangeLock lock(path);
   // A list that cannot be re-read is cleared and saved all the same.
-  const ResultCode reloaded = path != nullptr ? ReloadIfChanged(path) : ResultOk;
+  const ResultCode reloaded = BeginChange(lock);
   entries.Release();
-  if (path == nullptr) return reloaded;
-  const ResultCode saved = Save(path);
+  const ResultCode saved = EndChange(lock);
   return reloaded != ResultOk ? reloaded : saved;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/lexicon/Lexicon.h"
+#include "engine/text/FileSystem.h"
 #include "engine/text/TextEncoding.h"
 #include "engine/userlists/EntryStore.h"
 #include "platform/Platform.h"
@@ -61,6 +62,18 @@ class UserList : public Lexicon {
 
   ResultCode ReadFile(const char16_t* path, uint32_t createIfMissing, FileContent& content) const;
   ResultCode Save(const char16_t* path);
+  // Rewrites the list's own file, for a folder that takes no new file.
+  ResultCode SaveInPlace(const char16_t* path);
+  void RestoreInPlace(const char16_t* path, const std::string& oldBytes);
+  // After a successful save in place: the new snapshot, and nothing left
+  // unsaved.
+  ResultCode Saved(const char16_t* path);
+  // A change of a file-backed list runs under the file's change lock: the
+  // file is read again when another program saved it since (BeginChange),
+  // the change is made, and the list saved (EndChange). Without the lock the
+  // change is made in memory only and fails as a failed save does.
+  ResultCode BeginChange(const FileChangeLock& lock);
+  ResultCode EndChange(const FileChangeLock& lock);
   ResultCode WriteContent(FileStream& stream) const;
   // Reads the file again when another program changed it since the list
   // last saw it; a failed re-read leaves the list as it was.

@@ -172,29 +172,90 @@ ResultCode UserList::Save(const char16_t* listPath) {
   // takes the list file's place in one step: a failure at any point leaves
   // the old file as it was. Behind a symbolic link that place is the link's
   // target, so that the link stays and whatever shares the target sees
-  // the change.
+  // the change. Saves run under the list's change lock, so whatever new
+  // files lie beside the target were left by saves that were killed.
   std::u16string target, temporary;
   std::unique_ptr<FileStream> stream;
-  if (FinalPath(listPath, target)) stream = CreateFileBeside(target.c_str(), temporary);
-  const bool inPlace = !stream;
-  if (inPlace) {
-    // No file can be made in the folder, or the link leads nowhere that can
-    // be named; the list's own file may still be writable.
-    stream = OpenFileStream(listPath, OpenWrite | OpenTruncate | OpenBinary);
-    if (!stream) return ResultUserListWriteFailed;
+  if (FinalPath(listPath, target)) {
+    RemoveLeftoversBeside(target.c_str());
+    stream = CreateFileBeside(target.c_str(), temporary);
   }
+  // No file can be made in the folder, or the link leads nowhere that can
+  // be named; the list's own file may still be writable.
+  if (!stream) return SaveInPlace(listPath);
   const bool written = WriteContent(*stream) == ResultOk && stream->Commit();
   const bool closed = stream->Close();
   stream.reset();
-  if (!inPlace) {
-    if (!written || !closed || !ReplaceFile(temporary.c_str(), target.c_str())) {
-      RemoveFile(temporary.c_str());
-      return ResultUserListWriteFailed;
-    }
-  } else if (!written || !closed) {
+  // The snapshot is the new file's own, taken before it is in place: once
+  // it is, another process may take the list's lock on it and save again
+  // before this one could look.
+  platform::FileStatus saved{};
+  if (!written || !closed || GetFileStatus(temporary.c_str(), saved) != 0 ||
+      !ReplaceFile(temporary.c_str(), target.c_str())) {
+    RemoveFile(temporary.c_str());
     return ResultUserListWriteFailed;
   }
+  fileStatus = saved;
+  dirty = 0;
+  return ResultOk;
+}
+
+ResultCode UserList::Saved(const char16_t* listPath) {
   GetFileStatus(listPath, fileStatus);
   dirty = 0;
   return ResultOk;
+}
+
+ResultCode UserList::SaveInPlace(const char16_t* listPath) {
+  if (!FileExists(listPath)) {
+    // Nothing there to keep: the file is written afresh.
+    std::unique_ptr<FileStream> stream = OpenFileStream(listPath, OpenWrite | OpenTruncate | OpenBinary);
+    if (!stream) return ResultUserListWriteFailed;
+    const bool written = WriteContent(*stream) == ResultOk && stream->Commit();
+    return stream->Close() && written ? Saved(listPath) : ResultUserListWriteFailed;
+  }
+
+  // The one copy of the list is rewritten, so the disk must have room for
+  // the new content before its first byte goes in: a full disk then fails
+  // the save with the file untouched. Where nothing can be reserved, the old
+  // bytes are kept to be written back should the new ones not fit.
+  FileStream counter{FileStream::CountOnly{}};
+  if (WriteContent(counter) != ResultOk) return ResultUserListWriteFailed;
+  const uint64_t newLength = counter.Position();
+  std::unique_ptr<FileStream> stream = OpenFileStream(listPath, OpenRead | OpenWrite | OpenBinary);
+  if (!stream) return ResultUserListWriteFailed;
+  const int64_t oldLength = stream->Length();
+  if (oldLength < 0) return ResultUserListWriteFailed;
+  std::string oldBytes;
+  switch (stream->Reserve(newLength)) {
+    case platform::Reservation::Made:
+      break;
+    case platform::Reservation::NoSpace:
+      // Reserving may have moved the end out (Windows) before it failed.
+      if (stream->Length() != oldLength) stream->SetLength(static_cast<uint64_t>(oldLength));
+      return ResultUserListWriteFailed;
+    case platform::Reservation::Unsupported:
+      try {
+        oldBytes.resize(static_cast<size_t>(oldLength));
+      } catch (const std::exception&) {
+        return ResultUserListWriteFailed;
+      }
+      if (stream->ReadBlock(oldBytes.data(), oldBytes.size()) != oldBytes.size() || !stream->Seek(0))
+        return ResultUserListWriteFailed;
+      break;
+  }
+  const bool written = WriteContent(*stream) == ResultOk && stream->SetLength(newLength) && stream->Commit();
+  const bool closed = stream->Close();
+  stream.reset();
+  if (written && closed) return Saved(listPath);
+  if (oldLength > 0 && !oldBytes.empty()) RestoreInPlace(listPath, oldBytes);
+  return ResultUserListWriteFailed;
+}
+
+void UserList::RestoreInPlace(const char16_t* listPath, const std::string& oldBytes) {
+  std::unique_ptr<FileStream> stream = OpenFileStream(listPath, OpenRead | OpenWrite | OpenBinary);
+  if (!stream) return;
+  bool written = true;
+  for (size_t i = 0; written && i < oldBytes.size(); ++i) written = stream->WriteByte(static_cast<uint8_t>(oldBytes[i]));
+  if (written && stream->SetLength(oldBytes.size())) stream->Commit();
 }

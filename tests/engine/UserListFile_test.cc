@@ -8,30 +8,13 @@
 #include "engine/text/WideFileApi.h"
 #include "engine/userlists/UserList.h"
 #include "platform/Platform.h"
-#include "tests/engine/FileTest.h"
+#include "tests/engine/ListFileTest.h"
 
 namespace {
 
 using namespace std::string_literals;
 
-class UserListFileTest : public FileTest {
- protected:
-  std::unique_ptr<UserList> Open(const std::string& name, const std::string& bytes) {
-    folder.Write(name, bytes);
-    auto list = std::make_unique<UserList>(ListKindWords, true);
-    EXPECT_EQ(list->Load(folder.Wide(name).c_str(), 0), ResultOk);
-    return list;
-  }
-
-  static std::u16string Listed(const UserList& list) {
-    char16_t buffer[512];
-    CheckOutput out{};
-    out.buffer = buffer;
-    out.bufferCapacity = 512;
-    EXPECT_EQ(list.ListEntries(0, out), ResultOk);
-    return std::u16string(buffer, out.bufferUsed);
-  }
-};
+using UserListFileTest = ListFileTest;
 
 TEST_F(UserListFileTest, AFailedSaveLeavesTheFileAndKeepsTheChange) {
   const std::string original = "#LID 1083\r\nalpha\r\nbeta\r\n";

@@ -1,0 +1,115 @@
+// The change lock is a lock on an open description of the file (flock), so
+// two holders in one process exclude each other as two processes do. A save
+// replaces the file under its name: whoever waited on the old file finds a
+// new one there once granted, and waits again on that. While no file has
+// the name, the folder stands in for it; the first save creates the file
+// under that lock, and the next holder then moves on to the file.
+#include "platform/Platform.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <new>
+#include <string>
+#include <thread>
+
+namespace platform {
+
+struct ChangeLock {
+  int descriptor;
+};
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+int OpenForLock(const char* path, int flags) {
+  int descriptor;
+  do descriptor = ::open(path, flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  while (descriptor < 0 && errno == EINTR);
+  return descriptor;
+}
+
+// What to lock for path: the file, or its folder while there is none; -1
+// when neither can be opened, or the name is no regular file.
+int OpenLockTarget(const char* path, bool& folder) {
+  folder = false;
+  int descriptor = OpenForLock(path, O_RDONLY);
+  // A file that may be written but not read still takes a lock.
+  if (descriptor < 0 && errno == EACCES) descriptor = OpenForLock(path, O_WRONLY);
+  if (descriptor >= 0) {
+    struct stat status;
+    if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) return descriptor;
+    ::close(descriptor);
+    return -1;
+  }
+  if (errno != ENOENT) return -1;
+  folder = true;
+  try {
+    const char* slash = std::strrchr(path, '/');
+    const std::string name = slash == nullptr ? "." : std::string(path, slash == path ? 1 : slash - path);
+    return OpenForLock(name.c_str(), O_RDONLY | O_DIRECTORY);
+  } catch (const std::bad_alloc&) {
+    return -1;
+  }
+}
+
+// Whether what the descriptor locks is still what path names.
+bool StillNamed(int descriptor, const char* path, bool folder) {
+  struct stat named;
+  if (::stat(path, &named) != 0) return folder && errno == ENOENT;
+  if (folder) return false;
+  struct stat held;
+  return ::fstat(descriptor, &held) == 0 && held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
+
+}  // namespace
+
+ChangeLock* LockForChangeNarrow(const char* path, uint32_t waitMilliseconds) {
+  if (path == nullptr) return nullptr;
+  const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(waitMilliseconds);
+  auto pause = std::chrono::microseconds(200);
+  for (;;) {
+    bool folder;
+    const int descriptor = OpenLockTarget(path, folder);
+    if (descriptor < 0) return nullptr;
+    for (;;) {
+      if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) break;
+      if (errno == EINTR) continue;
+      if (errno != EWOULDBLOCK || Clock::now() >= deadline) {
+        ::close(descriptor);
+        return nullptr;
+      }
+      // Polled rather than waited on, so that the wait has its bound.
+      std::this_thread::sleep_for(pause);
+      pause = std::min(pause * 2, std::chrono::microseconds(10000));
+    }
+    if (StillNamed(descriptor, path, folder)) {
+      ChangeLock* lock = new (std::nothrow) ChangeLock{descriptor};
+      if (lock == nullptr) ::close(descriptor);
+      return lock;
+    }
+    ::close(descriptor);
+    if (Clock::now() >= deadline) return nullptr;
+  }
+}
+
+ChangeLock* LockForChangeWide(const char16_t* path, uint32_t waitMilliseconds) {
+  std::string name;
+  return PathToAnsi(path, name) ? LockForChangeNarrow(name.c_str(), waitMilliseconds) : nullptr;
+}
+
+void Unlock(ChangeLock* lock) {
+  if (lock == nullptr) return;
+  // Closing the only descriptor of the description releases its lock.
+  ::close(lock->descriptor);
+  delete lock;
+}
+
+}  // namespace platform
