@@ -140,7 +140,7 @@ TEST_F(CompilerRun, RefusesBadSourceWithFileAndLineAndWritesNothing) {
 
   const RunResult missing = Compile(In("absent.lex") + " " + In("out.lex"));
   EXPECT_EQ(missing.exitCode, 1);
-  EXPECT_NE(missing.errors.find("cannot read " + In("absent.lex")), std::string::npos) << missing.errors;
+  EXPECT_NE(missing.errors.find(In("absent.lex") + ": cannot be read"), std::string::npos) << missing.errors;
 
   for (const char* arguments : {"", "one", "a b c", "--share a b"}) {
     const RunResult usage = Compile(arguments);
