@@ -173,7 +173,9 @@ ResultCode WordTrie::Load(FileStream& stream, SectionBytes section) {
 
   const uint32_t count = NextBigEndian(3);
   if (state->exhausted) return StreamFailure(stream);
-  if (count == 0) return ResultOutOfMemory;  // refused as no pool, as the format has it
+  // Not even the root: the file is damaged, and nothing was allocated for
+  // it, so it is no want of memory.
+  if (count == 0) return ResultBadLexiconFile;
   // A count that the rest of the section or of the file cannot describe is
   // refused before the pool for it is allocated.
   const uint64_t needed = minimumNodeBytes * count;

@@ -401,7 +401,7 @@ TEST_F(MainLexiconFileTest, SectionReadersReportTheirOwnFailures) {
   Bytes noNodes = MinimalWordTrie();
   noNodes[5] = 0;  // node count 0
   EXPECT_EQ(LoadBytes(Sections(RequiredWith("WRDT", oldTrie))), ResultBadLexiconFile);
-  EXPECT_EQ(LoadBytes(Sections(RequiredWith("WRDT", noNodes))), ResultOutOfMemory);
+  EXPECT_EQ(LoadBytes(Sections(RequiredWith("WRDT", noNodes))), ResultBadLexiconFile);
   EXPECT_EQ(LoadBytes(Sections(RequiredWith("SGRH", graph2))), ResultBadLexiconFile);
 }
 
