@@ -10,6 +10,7 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/LexiconsInForce.h"
 #include "engine/ReaderWriterLock.h"
 #include "engine/ResultCodes.h"
 #include "engine/lexicon/Lexicon.h"
@@ -92,8 +93,10 @@ class SpellEngine {
                          const char16_t* input, int32_t cost);
   // The word's stored form from the first open lexicon that knows it, with
   // U+00AD at every permitted break, into buffer: 0 found, 1 not found (also
-  // when the form does not fit), or the result of the word's analysis.
-  ResultCode HyphenateWord(const char16_t* word, uint32_t length, char16_t* buffer, uint32_t capacity);
+  // when the form does not fit), or the result of the word's analysis. With
+  // inForce given and not holding, ResultBadLexiconId and nothing searched.
+  ResultCode HyphenateWord(const char16_t* word, uint32_t length, char16_t* buffer, uint32_t capacity,
+                           const LexiconsInForce* inForce = nullptr);
   ResultCode LookupFormInLexicons(CheckContext& context, const char16_t* word, CheckOutput& output);
 
   ResultCode AddUdr(int32_t handle, const char16_t* word);

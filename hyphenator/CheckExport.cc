@@ -45,8 +45,23 @@ bool TakeStoredBreaks(const char16_t* word, uint32_t length, const char16_t* for
   return true;
 }
 
-ResultCode HyphenateByPatterns(HyphenatorInstance& instance, const char16_t* word, uint32_t length,
-                               HyphenOutput& output) {
+// Whether the caller's lexicon id is still the instance's. Opens and closes
+// change the id under the instance's lock, which only the pattern road
+// takes; on the dictionary road the engine asks under its own lock. That is
+// enough there: a close retires the id only after the engine has dropped
+// its dictionary, and a re-open's dictionary comes after that.
+class CallersLexicon final : public LexiconsInForce {
+ public:
+  CallersLexicon(const HyphenatorInstance& instance, int32_t lexicon) : instance(instance), lexicon(lexicon) {}
+  bool Holds() const override { return instance.HoldsLexicon(lexicon); }
+
+ private:
+  const HyphenatorInstance& instance;
+  int32_t lexicon;
+};
+
+ResultCode HyphenateByPatterns(HyphenatorInstance& instance, const CallersLexicon& callers, const char16_t* word,
+                               uint32_t length, HyphenOutput& output) {
   const uint32_t count = output.count;
   // The letters are coded while the whole word is tested, in one pass.
   const uint32_t m = std::min({length, count, patternWordCapacity});
@@ -63,6 +78,10 @@ ResultCode HyphenateByPatterns(HyphenatorInstance& instance, const char16_t* wor
   }
   letterWord[m] = 0;
   WriteLockGuard own(instance.lock);
+  // A close, or a close and a re-open under a new id, may have run while
+  // the check waited for the lock: the patterns now held are not the
+  // caller's lexicon's.
+  if (!callers.Holds()) return ResultBadLexiconId;
   uint8_t changeBytes[hyphenOutputCapacity];
   const ResultCode result =
       instance.HyphenateByPatterns(letterWord, &output.caseClass, output.breakCodes, changeBytes, count);
@@ -91,9 +110,8 @@ uint32_t VORPEL_CALL HyphenatorCheck(int32_t instance, const HyphenInput* input,
     HyphenatorInstance* found = LookupInstance(instance);
     if (found == nullptr) return ResultBadHandle;
     if (in.lexiconCount != 1) return ResultBadArgument;
-    // No lexicon open: nothing to hyphenate with.
-    const int64_t open = found->lexiconId.load();
-    if (open == 0 || open == -1 || in.lexicons[0] != static_cast<int32_t>(open)) return ResultBadLexiconId;
+    const CallersLexicon callers(*found, in.lexicons[0]);
+    if (!callers.Holds()) return ResultBadLexiconId;
     if (in.word == nullptr || output->breakCodes == nullptr || output->changeBuffer == nullptr)
       return ResultBadArgument;
     if (output->count > hyphenOutputCapacity) return ResultBadArgument;
@@ -102,9 +120,9 @@ uint32_t VORPEL_CALL HyphenatorCheck(int32_t instance, const HyphenInput* input,
 
     const auto length = static_cast<uint32_t>(WideLength(in.word));
     char16_t form[hyphenOutputCapacity];
-    const ResultCode looked = found->Engine()->HyphenateWord(in.word, length, form, hyphenOutputCapacity);
+    const ResultCode looked = found->Engine()->HyphenateWord(in.word, length, form, hyphenOutputCapacity, &callers);
     if (looked == ResultOk && TakeStoredBreaks(in.word, length, form, *output)) return ResultOk;
     if (looked != ResultOk && looked != 1) return looked;
-    return HyphenateByPatterns(*found, in.word, length, *output);
+    return HyphenateByPatterns(*found, callers, in.word, length, *output);
   });
 }

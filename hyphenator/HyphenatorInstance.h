@@ -56,6 +56,13 @@ class HyphenatorInstance {
   ResultCode HyphenateByPatterns(const uint8_t* word, uint32_t* caseClass, uint32_t* breakCodes,
                                  uint8_t* changeBytes, uint32_t count);
 
+  // Whether id names the lexicon in force; with none open (0 before the
+  // first open, -1 after a close) no id does.
+  bool HoldsLexicon(int32_t id) const {
+    const int64_t open = lexiconId.load();
+    return open != 0 && open != -1 && id == static_cast<int32_t>(open);
+  }
+
   // The id of the open hyphenation lexicon: 0 before the first open, -1
   // after a close. Read by checks before they take the instance's lock.
   std::atomic<int64_t> lexiconId{0};

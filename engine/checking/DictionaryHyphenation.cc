@@ -6,7 +6,8 @@
 #include "engine/checking/CheckContext.h"
 #include "engine/lexicon/Lexicon.h"
 
-ResultCode SpellEngine::HyphenateWord(const char16_t* word, uint32_t length, char16_t* buffer, uint32_t capacity) {
+ResultCode SpellEngine::HyphenateWord(const char16_t* word, uint32_t length, char16_t* buffer, uint32_t capacity,
+                                      const LexiconsInForce* inForce) {
   if (word == nullptr || buffer == nullptr) return ResultBadArgument;
   CheckContext context(this);
   // No handle array and one handle: every open lexicon.
@@ -14,6 +15,7 @@ ResultCode SpellEngine::HyphenateWord(const char16_t* word, uint32_t length, cha
   SuggestionEntry entry{};
   CheckOutput output{buffer, &entry, 0, 0, 0, 0, 0, 0, 1, 0, capacity};
   ReadLockGuard guard(engineLock);
+  if (inForce != nullptr && !inForce->Holds()) return ResultBadLexiconId;
   if (const ResultCode analysed = AnalyseWord(context, context.word, input, output); analysed != ResultOk)
     return analysed;
   return LookupFormInLexicons(context, context.word, output);

@@ -90,8 +90,8 @@ ResultCode MainLexicon::CheckHeader() {
 }
 
 ResultCode MainLexicon::DispatchSection(const char* tag, uint32_t size, SectionCounts& counts) {
-  if (IsTag(tag, "WRDT")) return LoadWordTrieSection(counts.wordTrie);
-  if (IsTag(tag, "SGRH")) return LoadRuleGraphSection(counts.ruleGraph);
+  if (IsTag(tag, "WRDT")) return LoadWordTrieSection(counts.wordTrie, size);
+  if (IsTag(tag, "SGRH")) return LoadRuleGraphSection(counts.ruleGraph, size);
   if (IsTag(tag, "SPNV")) {
     ++counts.costs;
     return LoadParameterSection(*stream, size);
@@ -109,23 +109,23 @@ ResultCode MainLexicon::DispatchSection(const char* tag, uint32_t size, SectionC
 // or lingers. A third is refused at once: the load is lost already, and a
 // directory that names one large section over and over must not make the
 // load read it over and over.
-ResultCode MainLexicon::LoadWordTrieSection(int& count) {
+ResultCode MainLexicon::LoadWordTrieSection(int& count, uint32_t size) {
   if (++count > 2) return ResultBadLexiconFile;
   if (count == 2) {
     std::destroy_at(&wordTrie);
     flagTable.Free();
     std::construct_at(&wordTrie, flagTable);
   }
-  return wordTrie.Load(*stream);
+  return wordTrie.Load(*stream, SectionBytes(size));
 }
 
-ResultCode MainLexicon::LoadRuleGraphSection(int& count) {
+ResultCode MainLexicon::LoadRuleGraphSection(int& count, uint32_t size) {
   if (++count > 2) return ResultBadLexiconFile;
   if (count == 2) {
     std::destroy_at(&ruleGraph);
     std::construct_at(&ruleGraph);
   }
-  return ruleGraph.Load(*stream);
+  return ruleGraph.Load(*stream, SectionBytes(size));
 }
 
 ResultCode MainLexicon::CheckCombinationSection(FileStream& in, uint32_t size) {

@@ -14,8 +14,8 @@
 //   back to the state it started in. The search would apply them over and
 //   over at the same place, without end when their costs are 0, and the
 //   costs are not known here: costTable changes with every lexicon loaded.
-// The counts are checked against the bytes the file holds before anything
-// is allocated for them.
+// The counts are checked against the bytes the section and the file hold
+// before anything is allocated for them.
 #include "engine/lexicon/RuleGraph.h"
 
 #include <memory>
@@ -38,10 +38,13 @@ namespace {
 
 constexpr uint32_t none = 0xFFFFFFFF;
 
+// The version and the five counts.
+constexpr uint64_t headBytes = 16;
+
 struct Counts {
   uint32_t states, rules, alternatives, targets, units;
 
-  // The bytes of the section after its 16-byte head.
+  // The bytes of the section after its head.
   uint64_t Bytes() const {
     return 2ull * units + 3ull * targets + 22ull * alternatives + 13ull * rules + 9ull * states;
   }
@@ -224,14 +227,16 @@ struct Section {
     return ResultOk;
   }
 
-  ResultCode Read(FileStream& stream) {
+  ResultCode Read(FileStream& stream, SectionBytes& section) {
     if (stream.ReadByte() != lexiconFormat::ruleGraphVersion) return ResultBadLexiconFile;
     counts.states = ReadUInt24BE(stream);
     counts.rules = ReadUInt24BE(stream);
     counts.alternatives = ReadUInt24BE(stream);
     counts.targets = ReadUInt24BE(stream);
     counts.units = ReadUInt24BE(stream);
-    if (stream.Failed() || !FileHolds(stream, counts.Bytes())) return ResultBadLexiconFile;
+    if (stream.Failed() || !section.Take(headBytes) || !section.Take(counts.Bytes()) ||
+        !FileHolds(stream, counts.Bytes()))
+      return ResultBadLexiconFile;
     if (!Allocate()) return ResultOutOfMemory;
     ReadTextPool(stream);
     if (!ReadTargets(stream) || !ReadAlternatives(stream) || !ReadRules(stream) || !ReadStates(stream))
@@ -260,10 +265,10 @@ void RuleGraph::Free() {
   stateCount = 0;
 }
 
-ResultCode RuleGraph::Load(FileStream& stream) {
+ResultCode RuleGraph::Load(FileStream& stream, SectionBytes bytes) {
   Free();
   Section section;
-  const ResultCode result = section.Read(stream);
+  const ResultCode result = section.Read(stream, bytes);
   if (result != ResultOk) return result;
   states = section.states.release();
   rules = section.rules.release();

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "engine/ResultCodes.h"
+#include "engine/lexicon/SectionBytes.h"
 #include "engine/text/FileStream.h"
 
 struct RuleAlternative;
@@ -55,10 +56,10 @@ class RuleGraph {
   void Free();
   // Reads an "SGRH" section from the stream's position: 0, 1 when memory
   // runs out, ResultBadLexiconFile for a wrong version, counts that need
-  // more bytes than the file holds, or any reference a search could not
-  // follow safely (see RuleGraph.cc). Whatever the graph held before is
-  // released first; after a failure it is empty.
-  ResultCode Load(FileStream& stream);
+  // more bytes than the section or the file holds, or any reference a
+  // search could not follow safely (see RuleGraph.cc). Whatever the graph
+  // held before is released first; after a failure it is empty.
+  ResultCode Load(FileStream& stream, SectionBytes section = SectionBytes());
 
   // State 0, or emptyRuleState for a graph without states.
   const RuleState* InitialState() const;

@@ -15,6 +15,7 @@
 
 #include "engine/ResultCodes.h"
 #include "engine/lexicon/FlagTable.h"
+#include "engine/lexicon/SectionBytes.h"
 #include "engine/lexicon/TrieNode.h"
 #include "engine/lexicon/TrieNodePool.h"
 #include "engine/text/FileStream.h"
@@ -37,9 +38,10 @@ class WordTrie {
   void FreeNodes();
   // Reads a "WRDT" section from the stream's position: its version, the
   // flag table, the node count and the node stream, and leaves the stream
-  // just behind the node stream. Whatever the trie held before is gone; on
-  // a failure it is empty.
-  ResultCode Load(FileStream& stream);
+  // just behind the node stream. A count whose records the rest of the
+  // section or of the file cannot hold is a bad file. Whatever the trie
+  // held before is gone; on a failure it is empty.
+  ResultCode Load(FileStream& stream, SectionBytes section = SectionBytes());
 
   // Word-store form: one chain from the root ('+') down to a terminal of
   // value 0 in the pool's last node.

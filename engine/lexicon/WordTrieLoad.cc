@@ -16,6 +16,7 @@
 namespace {
 
 constexpr size_t readAheadSize = 32768;
+constexpr uint64_t nodeCountBytes = 3;
 // Every node is an item of two bytes at least.
 constexpr uint64_t minimumNodeBytes = 2;
 // The height label of a node whose sibling list is still being read.
@@ -154,11 +155,12 @@ uint32_t WordTrie::ReadNodes() {
   }
 }
 
-ResultCode WordTrie::Load(FileStream& stream) {
+ResultCode WordTrie::Load(FileStream& stream, SectionBytes section) {
   FreeNodes();
   const int version = stream.ReadByte();
   if (version != lexiconFormat::wordTrieVersion) return version < 0 ? StreamFailure(stream) : ResultBadLexiconFile;
-  if (const ResultCode flags = flagTable->Load(stream); flags != ResultOk) return flags;
+  if (!section.Take(1)) return ResultBadLexiconFile;
+  if (const ResultCode flags = flagTable->Load(stream, section); flags != ResultOk) return flags;
 
   std::unique_ptr<LoadState> state(new (std::nothrow) LoadState);
   if (!state) return ResultOutOfMemory;
@@ -171,10 +173,13 @@ ResultCode WordTrie::Load(FileStream& stream) {
 
   const uint32_t count = NextBigEndian(3);
   if (state->exhausted) return StreamFailure(stream);
-  if (count == 0) return ResultOutOfMemory;  // refused as no pool, as the format has it
-  // A count that the rest of the file cannot describe is refused before the
-  // pool for it is allocated.
+  // Not even the root: the file is damaged, and nothing was allocated for
+  // it, so it is no want of memory.
+  if (count == 0) return ResultBadLexiconFile;
+  // A count that the rest of the section or of the file cannot describe is
+  // refused before the pool for it is allocated.
   const uint64_t needed = minimumNodeBytes * count;
+  if (!section.Take(nodeCountBytes) || !section.Take(needed)) return ResultBadLexiconFile;
   const uint64_t buffered = state->end - state->cursor;
   if (needed > buffered && (state->drained || !StreamHasBytes(stream, needed - buffered)))
     return StreamFailure(stream);

@@ -41,11 +41,11 @@ class DictionaryHyphenationTest : public MainLexiconTest {
     std::u16string form;  // up to the first zero
     std::vector<char16_t> buffer;
   };
-  Answer Hyphenate(const std::u16string& word, uint32_t capacity = 512) {
+  Answer Hyphenate(const std::u16string& word, uint32_t capacity = 512, const LexiconsInForce* inForce = nullptr) {
     Answer answer;
     answer.buffer.assign(capacity + 4, u'#');
     answer.result = engine.HyphenateWord(word.c_str(), static_cast<uint32_t>(word.size()), answer.buffer.data(),
-                                         capacity);
+                                         capacity, inForce);
     for (size_t i = 0; i < capacity && answer.buffer[i] != u'#' && answer.buffer[i] != 0; ++i)
       answer.form += answer.buffer[i];
     return answer;
@@ -90,6 +90,21 @@ TEST_F(DictionaryHyphenationTest, TheBufferAndTheWordHaveTheirLimits) {
   for (size_t i = 0; i < tight.buffer.size(); ++i) ASSERT_EQ(tight.buffer[i], u'#') << i;
   EXPECT_EQ(Hyphenate(std::u16string(200, u'k')).result, 1u);
   EXPECT_EQ(Hyphenate(u"").result, 1u);
+}
+
+TEST_F(DictionaryHyphenationTest, ACallerWhoseLexiconsAreNoLongerInForceIsRefusedUnderTheLock) {
+  OpenMain({{u"ki-la"}});
+  struct Answering final : LexiconsInForce {
+    explicit Answering(bool holds) : holds(holds) {}
+    bool Holds() const override { return holds; }
+    bool holds;
+  };
+  const Answering inForce(true);
+  EXPECT_EQ(Hyphenate(u"kila", 512, &inForce).form, u"ki\u00ADla");
+  const Answering closed(false);
+  const Answer refused = Hyphenate(u"kila", 512, &closed);
+  EXPECT_EQ(refused.result, ResultBadLexiconId);
+  for (size_t i = 0; i < refused.buffer.size(); ++i) ASSERT_EQ(refused.buffer[i], u'#') << i;
 }
 
 TEST_F(DictionaryHyphenationTest, WithoutAMainLexiconNothingIsFound) {

@@ -41,7 +41,8 @@ class FlagTableTest : public FileTest {
   ResultCode Load(const Bytes& bytes) {
     auto stream = OpenBytes(folder, bytes);
     if (!stream) return ResultBadArgument;
-    return table.Load(*stream);
+    SectionBytes wholeFile;
+    return table.Load(*stream, wholeFile);
   }
   void Fill(const std::vector<AnalysisEntry>& entries) { ASSERT_EQ(Load(TableBytes(entries)), ResultOk); }
 
@@ -101,9 +102,10 @@ TEST_F(FlagTableTest, OutOfMemoryForTheEntries) {
   auto stream = OpenBytes(folder, TableBytes({Plain(CategoryN)}));
   ASSERT_NE(stream, nullptr);
   ResultCode result;
+  SectionBytes wholeFile;
   {
     testing_memory::AllocationLimit limit(0);
-    result = table.Load(*stream);
+    result = table.Load(*stream, wholeFile);
   }
   EXPECT_EQ(result, ResultOutOfMemory);
   EXPECT_EQ(table.Count(), 0);

@@ -401,7 +401,7 @@ TEST_F(MainLexiconFileTest, SectionReadersReportTheirOwnFailures) {
   Bytes noNodes = MinimalWordTrie();
   noNodes[5] = 0;  // node count 0
   EXPECT_EQ(LoadBytes(Sections(RequiredWith("WRDT", oldTrie))), ResultBadLexiconFile);
-  EXPECT_EQ(LoadBytes(Sections(RequiredWith("WRDT", noNodes))), ResultOutOfMemory);
+  EXPECT_EQ(LoadBytes(Sections(RequiredWith("WRDT", noNodes))), ResultBadLexiconFile);
   EXPECT_EQ(LoadBytes(Sections(RequiredWith("SGRH", graph2))), ResultBadLexiconFile);
 }
 
@@ -460,6 +460,14 @@ long AllocationsOf(const std::function<ResultCode()>& load) {
   return -1;
 }
 
+// A fresh lexicon's load of the file at path.
+std::function<ResultCode()> LoadOf(const std::u16string& path) {
+  return [path] {
+    MainLexicon lexicon;
+    return lexicon.Load(path.c_str(), 0);
+  };
+}
+
 TEST_F(MainLexiconFileTest, AThirdWordTrieOrRuleGraphIsNotRead) {
   for (const char* tag : {"WRDT", "SGRH"}) {
     std::vector<LexiconSection> twice = RequiredSections(WordTrieOf({u"abc"}));
@@ -468,16 +476,91 @@ TEST_F(MainLexiconFileTest, AThirdWordTrieOrRuleGraphIsNotRead) {
       if (s.tag == tag) twice.push_back(s), thrice.push_back(s), thrice.push_back(s);
     const std::u16string twicePath = Put(Sections(twice), "twice.lex");
     const std::u16string thricePath = Put(Sections(thrice), "thrice.lex");
-    auto load = [](const std::u16string& path) {
-      return [path] {
-        MainLexicon lexicon;
-        return lexicon.Load(path.c_str(), 0);
-      };
-    };
-    const long forTwo = AllocationsOf(load(twicePath));
+    const long forTwo = AllocationsOf(LoadOf(twicePath));
     ASSERT_GT(forTwo, 2) << tag;
-    EXPECT_EQ(AllocationsOf(load(thricePath)), forTwo) << tag;
-    EXPECT_EQ(load(thricePath)(), ResultBadLexiconFile) << tag;
+    EXPECT_EQ(AllocationsOf(LoadOf(thricePath)), forTwo) << tag;
+    EXPECT_EQ(LoadOf(thricePath)(), ResultBadLexiconFile) << tag;
+  }
+}
+
+// ---- Counts that the bytes cannot hold
+
+// The records of a count must fit into what is left of its own section:
+// the file going on behind it (here a mebibyte behind the directory, which
+// no section claims) is no room for them.
+Bytes Padded(Bytes bytes) {
+  bytes.resize(bytes.size() + (1u << 20), 0);
+  return bytes;
+}
+
+// Where a count stands: in which section, at which offset of it, and in
+// how many big-endian bytes.
+struct CountPlace {
+  const char* tag;
+  size_t at;
+  int width;
+};
+
+// The file of the sections with the count at that place set.
+Bytes WithCount(const std::vector<LexiconSection>& sections, const CountPlace& place, uint32_t count) {
+  LexiconLayout layout;
+  Bytes bytes = WriteLexiconFile(HeaderFor(BuildLanguage), sections, &layout);
+  for (size_t i = 0; i < sections.size(); ++i) {
+    if (sections[i].tag != place.tag) continue;
+    for (int b = 0; b < place.width; ++b)
+      bytes.at(layout.sectionOffsets[i] + place.at + b) = static_cast<uint8_t>(count >> (8 * (place.width - 1 - b)));
+  }
+  return bytes;
+}
+
+TEST_F(MainLexiconFileTest, ACountItsSectionCannotHoldIsABadFileAndNothingIsAllocatedForIt) {
+  ASSERT_EQ(LoadBytes(Padded(Valid())), ResultOk);
+  // In the required sections: no analyses, a node stream of one item, and
+  // a graph of nothing. Each count's records would fit into the padding.
+  struct Case {
+    const char* name;
+    CountPlace place;
+    uint32_t count;
+  };
+  const Case cases[] = {
+      {"analyses, 8 bytes each", {"WRDT", 1, 2}, 0xFFFF},
+      {"nodes, 2 bytes each at least", {"WRDT", 3, 3}, 0x70000},
+      {"states, 9 bytes each", {"SGRH", 1, 3}, 0x10000},
+      {"rules, 13 bytes each", {"SGRH", 4, 3}, 0x10000},
+      {"alternatives, 22 bytes each", {"SGRH", 7, 3}, 0x8000},
+      {"targets, 3 bytes each", {"SGRH", 10, 3}, 0x40000},
+      {"text units, 2 bytes each", {"SGRH", 13, 3}, 0x70000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Bytes bytes = WithCount(RequiredSections(), c.place, c.count);
+    const std::u16string padded = Put(Padded(bytes), "padded.lex");
+    const std::u16string bare = Put(bytes, "bare.lex");
+    EXPECT_EQ(LoadOf(padded)(), ResultBadLexiconFile);
+    EXPECT_EQ(LoadOf(bare)(), ResultBadLexiconFile);
+    // No more allocations than for the file that cannot hold the records.
+    EXPECT_EQ(AllocationsOf(LoadOf(padded)), AllocationsOf(LoadOf(bare)));
+  }
+}
+
+TEST_F(MainLexiconFileTest, ACountThatJustFitsItsSectionLoadsAndOneMoreDoesNot) {
+  // One item of the node stream and 18 spare bytes: room for 10 nodes.
+  Bytes trie = MinimalWordTrie();
+  trie.resize(trie.size() + 18, 0);
+  // Four text units and nothing else.
+  Bytes graph = RuleGraphHead(0, 0, 0, 0, 4);
+  for (int i = 0; i < 4; ++i) PutMaskedCode(graph, u'a');
+  struct Case {
+    CountPlace place;
+    Bytes content;
+    uint32_t fits;
+  };
+  const Case cases[] = {{{"WRDT", 3, 3}, trie, 10}, {{"SGRH", 13, 3}, graph, 4}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.place.tag);
+    const std::vector<LexiconSection> sections = RequiredWith(c.place.tag, c.content);
+    EXPECT_EQ(LoadBytes(Padded(WithCount(sections, c.place, c.fits))), ResultOk);
+    EXPECT_EQ(LoadBytes(Padded(WithCount(sections, c.place, c.fits + 1))), ResultBadLexiconFile);
   }
 }
 

@@ -204,7 +204,7 @@ TEST_F(WordTrieTest, HeaderFaults) {
   const Case cases[] = {
       {"version byte '1'", version1, ResultBadLexiconFile},
       {"no version byte", {}, ResultBadLexiconFile},
-      {"node count 0", Section(0, Items().End().bytes), ResultOutOfMemory},
+      {"node count 0", Section(0, Items().End().bytes), ResultBadLexiconFile},
       {"flag table larger than the file", flagsBeyondTheFile, ResultBadLexiconFile},
       {"no node count", {'2', 0, 0, 0, 0}, ResultBadLexiconFile},
       {"node count beyond the file", Section(0xFFFFFF, Items().Node(u'+').End(2).bytes), ResultBadLexiconFile},

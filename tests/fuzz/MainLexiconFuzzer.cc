@@ -49,10 +49,12 @@ const Bytes& Header() {
   return header;
 }
 
+// Not ResultOutOfMemory: every count is checked against the bytes of a
+// file of a few kilobytes before anything is allocated for it, so running
+// out would mean that a count was trusted.
 bool IsFileResult(ResultCode result) {
   switch (result) {
     case ResultOk:
-    case ResultOutOfMemory:
     case ResultBadLexiconFile:
     case ResultLexiconReadError:
     case ResultLexiconOpenFailed:

@@ -1,9 +1,11 @@
 // Hyphenator calls at once, with the exports linked in: checks on one
-// instance and on several while the lexicon of one is opened anew, and an
-// instance terminated while checks run on it. Run under ThreadSanitizer.
+// instance and on several while the lexicon of one is opened anew, checks
+// while it is closed and opened again, and an instance terminated while
+// checks run on it. Run under ThreadSanitizer.
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdint>
 #include <string>
 #include <thread>
 #include <vector>
@@ -92,6 +94,63 @@ TEST_F(HyphenatorConcurrency, ChecksRunWhileOneInstanceOpensItsLexiconAgainAndAg
   EXPECT_EQ(wrong, 0);
   EXPECT_EQ(HyphenatorTerminate(shared, 0), 0u);
   EXPECT_EQ(HyphenatorTerminate(steady, 0), 0u);
+}
+
+// A check that took the lexicon id before a close answers from that
+// lexicon or refuses the id: never from no patterns (the closed state), nor
+// from the lexicon opened after the close under a new id.
+TEST_F(HyphenatorConcurrency, ChecksDuringACloseAndReopenAnswerFromTheirLexiconOrRefuseIt) {
+  const int32_t instance = NewInstance();
+  // A lexicon's answers: "kalla" by its patterns, and "kala", which only
+  // a's dictionary holds.
+  struct Expected {
+    const char16_t* patternWord;
+    const char16_t* storedWord;
+  };
+  static constexpr Expected byA{u"kal-la", u"ka-la"};
+  static constexpr Expected byB{u"ka-lla", u"kala"};
+  // The id in force, and whether it is a's, published together.
+  auto publish = [](int32_t lexicon, bool a) {
+    return static_cast<uint64_t>(static_cast<uint32_t>(lexicon)) << 1 | (a ? 1 : 0);
+  };
+  std::atomic<uint64_t> published{publish(Open(instance, "a"), true)};
+  std::atomic<bool> done{false};
+  std::atomic<int> started{0};
+  std::atomic<long> answered{0};
+  std::atomic<long> wrong{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([&] {
+      ++started;
+      while (!done) {
+        const uint64_t current = published;
+        const auto lexicon = static_cast<int32_t>(static_cast<uint32_t>(current >> 1));
+        const Expected& expected = (current & 1) != 0 ? byA : byB;
+        for (const bool patterns : {true, false}) {
+          const Answer answer = Hyphenate(instance, lexicon, patterns ? u"kalla" : u"kala");
+          if (answer.result == badLexiconId) continue;
+          ++answered;
+          if (answer.result != 0 || answer.marked != (patterns ? expected.patternWord : expected.storedWord))
+            ++wrong;
+        }
+      }
+    });
+  }
+  while (started < 4) std::this_thread::yield();
+  for (int i = 0; i < 3000; ++i) {
+    const auto lexicon = static_cast<int32_t>(static_cast<uint32_t>(published >> 1));
+    if (HyphenatorCloseLex(instance, lexicon, 0) != 0u) {
+      ADD_FAILURE() << "close " << i << " refused";
+      break;
+    }
+    const bool a = i % 2 == 1;
+    published = publish(Open(instance, a ? "a" : "b"), a);
+  }
+  done = true;
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_GT(answered, 0);
+  EXPECT_EQ(wrong, 0) << "of " << answered << " answers";
+  EXPECT_EQ(HyphenatorTerminate(instance, 0), 0u);
 }
 
 TEST_F(HyphenatorConcurrency, TerminateWaitsForTheChecksInsideTheInstance) {

@@ -145,7 +145,7 @@ TEST_F(MainLexiconExportTest, MalformedFilesAreRefusedWithTheirCodes) {
       {"SPNV version 2", withSection("SPNV", CostSection({1}, 2)), ResultBadLexiconFile},
       {"SPLM of size 12", withSection("SPLM", Bytes(12, 1)), ResultBadSectionSize},
       {"WRDT version 1", withSection("WRDT", Bytes{'1', 0, 0, 0, 0, 1, 0, 0}), ResultBadLexiconFile},
-      {"WRDT without nodes", withSection("WRDT", noNodes), ResultOutOfMemory},
+      {"WRDT without nodes", withSection("WRDT", noNodes), ResultBadLexiconFile},
       {"SGRH version 2", withSection("SGRH", Bytes(16, 2)), ResultBadLexiconFile},
   };
   for (const Case& c : cases) {
