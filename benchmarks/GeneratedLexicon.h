@@ -12,11 +12,11 @@
 #include <unordered_set>
 #include <vector>
 
-#include "tools/lexicon/FlagTableWriter.h"
-#include "tools/lexicon/LexiconFileWriter.h"
-#include "tools/lexicon/ParameterSections.h"
-#include "tools/lexicon/TrieWriter.h"
-#include "tools/lexicon/WordTrieSection.h"
+#include "tools/lexicon-writer/FlagTableWriter.h"
+#include "tools/lexicon-writer/LexiconFileWriter.h"
+#include "tools/lexicon-writer/ParameterSections.h"
+#include "tools/lexicon-writer/TrieWriter.h"
+#include "tools/lexicon-writer/WordTrieSection.h"
 
 // Two to four syllables, then often one of a few endings, so that many
 // words share their tails as inflected forms do.

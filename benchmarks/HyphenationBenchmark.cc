@@ -39,8 +39,8 @@
 #include "benchmarks/LiangPatterns.h"
 #include "benchmarks/PlainWordList.h"
 #include "engine/BuildLanguage.h"
-#include "tests/host/FlaggedLexicons.h"
-#include "tests/host/LexiconFiles.h"
+#include "tools/lexicon-writer/FlaggedLexicons.h"
+#include "tools/lexicon-writer/LexiconFiles.h"
 
 namespace {
 

@@ -28,11 +28,11 @@
 #include "benchmarks/GeneratedLexicon.h"
 #include "engine/BuildLanguage.h"
 #include "engine/lexicon/MainLexicon.h"
-#include "tools/lexicon/FlagTableWriter.h"
-#include "tools/lexicon/LexiconFileWriter.h"
-#include "tools/lexicon/ParameterSections.h"
-#include "tools/lexicon/TrieWriter.h"
-#include "tools/lexicon/WordTrieSection.h"
+#include "tools/lexicon-writer/FlagTableWriter.h"
+#include "tools/lexicon-writer/LexiconFileWriter.h"
+#include "tools/lexicon-writer/ParameterSections.h"
+#include "tools/lexicon-writer/TrieWriter.h"
+#include "tools/lexicon-writer/WordTrieSection.h"
 
 namespace {
 

@@ -19,10 +19,10 @@
 #include <vector>
 
 #include "hyphenator/LetterCode.h"
-#include "tools/lexicon/HostForm.h"
-#include "tools/lexicon/LexiconInputError.h"
-#include "tools/lexicon/SourceError.h"
-#include "tools/patterns/PatternCompiler.h"
+#include "tools/lexicon-writer/HostForm.h"
+#include "tools/lexicon-writer/LexiconInputError.h"
+#include "tools/lexicon-writer/SourceError.h"
+#include "tools/pattern-compiler/PatternCompiler.h"
 
 namespace liang {
 

@@ -14,9 +14,9 @@
 #include "engine/lexicon/WordTrie.h"
 #include "engine/text/FileSystem.h"
 #include "engine/userlists/WordStore.h"
-#include "tools/lexicon/FlagTableWriter.h"
-#include "tools/lexicon/TrieWriter.h"
-#include "tools/lexicon/WordTrieSection.h"
+#include "tools/lexicon-writer/FlagTableWriter.h"
+#include "tools/lexicon-writer/TrieWriter.h"
+#include "tools/lexicon-writer/WordTrieSection.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "engine/checking/VerifyResults.h"
 #include "engine/userlists/UserList.h"
 #include "tests/engine/WalkLexicons.h"
-#include "tools/lexicon/FlagNotation.h"
+#include "tools/lexicon-writer/FlagNotation.h"
 
 namespace {
 

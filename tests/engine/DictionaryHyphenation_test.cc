@@ -9,7 +9,7 @@
 #include "engine/InterfaceRecords.h"
 #include "engine/SpellEngine.h"
 #include "tests/engine/MainLexiconTest.h"
-#include "tests/host/FlaggedLexicons.h"
+#include "tools/lexicon-writer/FlaggedLexicons.h"
 
 namespace {
 

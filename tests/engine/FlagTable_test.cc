@@ -10,7 +10,7 @@
 #include "tests/engine/AllocationLimit.h"
 #include "tests/engine/ByteFile.h"
 #include "tests/engine/FileTest.h"
-#include "tools/lexicon/ByteWriter.h"
+#include "tools/lexicon-writer/ByteWriter.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "engine/lexicon/MainLexicon.h"
 #include "engine/lexicon/SuggestLimits.h"
 #include "tests/engine/FileTest.h"
-#include "tests/host/LexiconFiles.h"
+#include "tools/lexicon-writer/LexiconFiles.h"
 
 class MainLexiconTest : public FileTest {
  protected:

@@ -14,7 +14,7 @@
 #include "engine/text/FileSystem.h"
 #include "tests/engine/AllocationLimit.h"
 #include "tests/engine/FileTest.h"
-#include "tools/lexicon/ByteWriter.h"
+#include "tools/lexicon-writer/ByteWriter.h"
 
 namespace {
 

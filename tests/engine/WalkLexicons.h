@@ -17,8 +17,8 @@
 #include "engine/checking/CheckContext.h"
 #include "engine/lexicon/MainLexicon.h"
 #include "tests/engine/MainLexiconTest.h"
-#include "tests/host/FlaggedLexicons.h"
-#include "tools/lexicon/FlagNotation.h"
+#include "tools/lexicon-writer/FlaggedLexicons.h"
+#include "tools/lexicon-writer/FlagNotation.h"
 
 class WalkTest : public MainLexiconTest {
  protected:

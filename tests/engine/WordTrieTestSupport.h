@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/lexicon/LexiconFormat.h"
-#include "tools/lexicon/ByteWriter.h"
-#include "tools/lexicon/TrieWriter.h"
+#include "tools/lexicon-writer/ByteWriter.h"
+#include "tools/lexicon-writer/TrieWriter.h"
 
 namespace trieStreams {
 

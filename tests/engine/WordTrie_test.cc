@@ -19,9 +19,9 @@
 #include "tests/engine/FileTest.h"
 #include "tests/engine/TrieWords.h"
 #include "tests/engine/WordTrieTestSupport.h"
-#include "tools/lexicon/FlagTableWriter.h"
-#include "tools/lexicon/TrieWriter.h"
-#include "tools/lexicon/WordTrieSection.h"
+#include "tools/lexicon-writer/FlagTableWriter.h"
+#include "tools/lexicon-writer/TrieWriter.h"
+#include "tools/lexicon-writer/WordTrieSection.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 
 #include "engine/BuildLanguage.h"
 #include "speller/SpellerApi.h"
-#include "tests/host/FlaggedLexicons.h"
-#include "tests/host/LexiconFiles.h"
+#include "tools/lexicon-writer/FlaggedLexicons.h"
+#include "tools/lexicon-writer/LexiconFiles.h"
 #include "tests/host/TempFolder.h"
 
 namespace {

@@ -16,7 +16,7 @@
 
 #include "engine/BuildLanguage.h"
 #include "engine/lexicon/MainLexicon.h"
-#include "tools/lexicon/LexiconFileWriter.h"
+#include "tools/lexicon-writer/LexiconFileWriter.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/host/LexiconFiles.h"
+#include "tools/lexicon-writer/LexiconFiles.h"
 
 namespace {
 

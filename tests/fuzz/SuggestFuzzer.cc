@@ -20,9 +20,9 @@
 #include "engine/InterfaceRecords.h"
 #include "engine/SpellEngine.h"
 #include "engine/checking/CheckCommands.h"
-#include "tests/host/FlaggedLexicons.h"
-#include "tests/host/LexiconFiles.h"
-#include "tools/lexicon/RuleGraphWriter.h"
+#include "tools/lexicon-writer/FlaggedLexicons.h"
+#include "tools/lexicon-writer/LexiconFiles.h"
+#include "tools/lexicon-writer/RuleGraphWriter.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "tests/host/LoadedModule.h"
+#include "tools/host-loader/LoadedModule.h"
 
 #if defined(_WIN32)
 #define SKIP_WITHOUT_ORDINALS()

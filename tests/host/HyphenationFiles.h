@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/host/FlaggedLexicons.h"
-#include "tests/host/LexiconFiles.h"
+#include "tools/lexicon-writer/FlaggedLexicons.h"
+#include "tools/lexicon-writer/LexiconFiles.h"
 #include "tests/host/TempFolder.h"
-#include "tools/patterns/PatternCompiler.h"
+#include "tools/pattern-compiler/PatternCompiler.h"
 
 // The paths written, as the hyphenator takes them.
 inline std::u16string PutPatternFile(const TempFolder& folder, const std::filesystem::path& name,

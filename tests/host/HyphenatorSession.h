@@ -11,7 +11,7 @@
 
 #include "engine/ResultCodes.h"
 #include "tests/host/HyphenationFiles.h"
-#include "tests/host/HyphenatorLibrary.h"
+#include "tests/host/LibraryUnderTest.h"
 #include "tests/host/TempFolder.h"
 
 inline int32_t NewHyphenatorInstance() {

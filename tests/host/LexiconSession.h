@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/host/FlaggedLexicons.h"
-#include "tests/host/LexiconFiles.h"
+#include "tools/lexicon-writer/FlaggedLexicons.h"
+#include "tools/lexicon-writer/LexiconFiles.h"
 #include "tests/host/Session.h"
 #include "tests/host/TempFolder.h"
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/host/SpellerLibrary.h"
+#include "tests/host/LibraryUnderTest.h"
 
 constexpr uint32_t ResultOk = 0;
 constexpr uint32_t ResultBadArgument = 2;

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "tests/host/ExportOrdinals.h"
-#include "tests/host/HyphenatorLibrary.h"
+#include "tests/host/LibraryUnderTest.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The pattern compiler: the faults of a source, the bytes and the limits of
 // the file it writes, and words hyphenated by the pattern road from what it
 // wrote; once through the vorsyl-patc binary as a build runs it.
-#include "tools/patterns/PatternCompiler.h"
+#include "tools/pattern-compiler/PatternCompiler.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -17,8 +17,8 @@
 #include "hyphenator/HyphenatorInstance.h"
 #include "hyphenator/LetterCode.h"
 #include "tests/host/TempFolder.h"
-#include "tools/lexicon/SourceError.h"
-#include "tools/lexicon/HostForm.h"
+#include "tools/lexicon-writer/SourceError.h"
+#include "tools/lexicon-writer/HostForm.h"
 
 #ifndef VORSYL_PATC
 #error "VORSYL_PATC names the compiler binary"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/host/LexiconFiles.h"
+#include "tools/lexicon-writer/LexiconFiles.h"
 #include "tests/host/Session.h"
 #include "tests/host/TempFolder.h"
 

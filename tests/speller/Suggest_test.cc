@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "tests/host/LexiconSession.h"
-#include "tools/lexicon/RuleGraphWriter.h"
+#include "tools/lexicon-writer/RuleGraphWriter.h"
 
 namespace {
 

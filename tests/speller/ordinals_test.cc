@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "tests/host/ExportOrdinals.h"
-#include "tests/host/SpellerLibrary.h"
+#include "tests/host/LibraryUnderTest.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "tests/host/TempFolder.h"
-#include "tools/files/SourceBounds.h"
+#include "tools/compiler-files/SourceBounds.h"
 
 #ifndef VORPEL_LEXC
 #error "VORPEL_LEXC names the lexicon compiler binary"

@@ -2,7 +2,7 @@
 // can cut its reads and writes: a run that fails leaves an earlier output
 // byte for byte and no file of its own; one that succeeds puts the whole
 // output in place, through a link to it too.
-#include "tools/files/CompilerRun.h"
+#include "tools/compiler-files/CompilerRun.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 
 #include "platform/Platform.h"
 #include "tests/host/TempFolder.h"
-#include "tools/compiler/LexiconCompiler.h"
+#include "tools/lexicon-compiler/LexiconCompiler.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "tools/lexicon/FlagNotation.h"
+#include "tools/lexicon-writer/FlagNotation.h"
 
 #include <gtest/gtest.h>
 
-#include "tools/lexicon/LexiconInputError.h"
+#include "tools/lexicon-writer/LexiconInputError.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tools/lexicon/FlagTableWriter.h"
+#include "tools/lexicon-writer/FlagTableWriter.h"
 
 #include <gtest/gtest.h>
 

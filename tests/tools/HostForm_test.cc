@@ -1,8 +1,8 @@
-#include "tools/lexicon/HostForm.h"
+#include "tools/lexicon-writer/HostForm.h"
 
 #include <gtest/gtest.h>
 
-#include "tools/lexicon/LexiconInputError.h"
+#include "tools/lexicon-writer/LexiconInputError.h"
 
 namespace {
 

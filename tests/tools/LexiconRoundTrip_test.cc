@@ -8,8 +8,8 @@
 
 #include "engine/lexicon/MainLexicon.h"
 #include "tests/host/TempFolder.h"
-#include "tools/compiler/LexiconCompiler.h"
-#include "tools/lexicon/HostForm.h"
+#include "tools/lexicon-compiler/LexiconCompiler.h"
+#include "tools/lexicon-writer/HostForm.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "engine/BuildLanguage.h"
 #include "engine/lexicon/MainLexicon.h"
 #include "tests/host/TempFolder.h"
-#include "tools/compiler/LexiconCompiler.h"
-#include "tools/lexicon/SourceError.h"
+#include "tools/lexicon-compiler/LexiconCompiler.h"
+#include "tools/lexicon-writer/SourceError.h"
 
 namespace {
 

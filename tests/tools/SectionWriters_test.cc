@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "tools/lexicon/LexiconInputError.h"
-#include "tools/lexicon/ParameterSections.h"
-#include "tools/lexicon/RuleGraphWriter.h"
+#include "tools/lexicon-writer/LexiconInputError.h"
+#include "tools/lexicon-writer/ParameterSections.h"
+#include "tools/lexicon-writer/RuleGraphWriter.h"
 
 namespace {
 

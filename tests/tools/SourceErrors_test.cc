@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "tools/compiler/LexiconCompiler.h"
-#include "tools/lexicon/SourceError.h"
+#include "tools/lexicon-compiler/LexiconCompiler.h"
+#include "tools/lexicon-writer/SourceError.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tools/lexicon/TrieWriter.h"
+#include "tools/lexicon-writer/TrieWriter.h"
 
 #include <gtest/gtest.h>
 

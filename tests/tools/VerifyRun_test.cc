@@ -1,7 +1,7 @@
 // The demonstration host's walk over a text: each call resumes where the
 // previous one stopped, continues the sentence state, and reports what the
 // library flagged.
-#include "tools/demo/VerifyRun.h"
+#include "tools/hosts/VerifyRun.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,123 @@
+// A small host: loads a built hyphenator library by path, exactly as a word
+// processor does, opens a pattern file (with the dictionary beside it) and
+// prints each word of a text with the places where a line may break.
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "tools/host-loader/HyphenatorLibrary.h"
+#include "tools/hosts/ReadText.h"
+#include "tools/lexicon-writer/HostForm.h"
+
+namespace {
+
+constexpr uint32_t LexiconHyphenation = 4;
+constexpr uint32_t AnyLanguage = 0xFFFF;
+constexpr uint32_t BreakHyphen = 1;
+constexpr uint32_t BreakAfterHyphen = 4;
+constexpr uint32_t outputEntries = 512;
+
+void Usage(const char* program) {
+  std::fprintf(stderr,
+               "usage: %s HYPHENATOR-LIBRARY PATTERN-FILE [TEXT-FILE | -]\n"
+               "Opens the pattern file and its dictionary (the file's name with its first \"pat\"\n"
+               "made \"dic\", or \"-dic\" added before its last '.') and prints every word of the\n"
+               "UTF-8 text (standard input without TEXT-FILE) with '-' where a hyphen may be\n"
+               "added at a line break and '|' where a line may break after the word's own hyphen,\n"
+               "and whether the breaks came from the dictionary or from the patterns.\n",
+               program);
+}
+
+bool IsWordUnit(char16_t c) {
+  return c == u'-' || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= 0xC0 && c != 0xD7 && c != 0xF7);
+}
+
+// The runs of letters and hyphens, without hyphens at their edges.
+std::vector<std::u16string> Words(const std::u16string& text) {
+  std::vector<std::u16string> words;
+  std::u16string word;
+  for (size_t i = 0; i <= text.size(); ++i) {
+    if (i < text.size() && IsWordUnit(text[i])) {
+      word += text[i];
+      continue;
+    }
+    while (!word.empty() && word.back() == u'-') word.pop_back();
+    while (!word.empty() && word.front() == u'-') word.erase(0, 1);
+    if (!word.empty()) words.push_back(word);
+    word.clear();
+  }
+  return words;
+}
+
+// The text padded with blanks to a width in characters, not bytes.
+std::string Padded(const std::u16string& text, size_t width) {
+  return EncodeUtf8(text) + std::string(text.size() < width ? width - text.size() : 1, ' ');
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3 || argc > 4) {
+    Usage(argv[0]);
+    return 2;
+  }
+  HyphenatorLibrary hyphenator;
+  std::string error;
+  if (!hyphenator.Load(argv[1], error)) {
+    std::fprintf(stderr, "%s: %s\n", argv[1], error.c_str());
+    return 1;
+  }
+  std::string bytes;
+  if (!ReadText(argc == 4 ? argv[3] : "", bytes)) {
+    std::fprintf(stderr, "cannot read %s\n", argc == 4 ? argv[3] : "standard input");
+    return 1;
+  }
+
+  const InitParams params{0x03000000};
+  int32_t instance = -1;
+  if (const uint32_t result = hyphenator.Init(&instance, &params); result != 0) {
+    std::fprintf(stderr, "HyphenatorInit: %08X\n", result);
+    return 1;
+  }
+  const std::u16string path = DecodeUtf8(argv[2]);
+  const LexiconOpenIn in{path.c_str(), 0, LexiconHyphenation, AnyLanguage};
+  LexiconOpenOut out{nullptr, 0, 0, 0, 0, 0};
+  if (const uint32_t result = hyphenator.OpenLex(instance, &in, &out); result != 0) {
+    std::fprintf(stderr, "HyphenatorOpenLex %s: %08X\n", argv[2], result);
+    hyphenator.Terminate(instance, 1);
+    return 1;
+  }
+  std::printf("%s with %s (lexicon %d, language %04X)\n", argv[1], argv[2], out.lexicon, out.language & 0xFFFF);
+
+  int status = 0;
+  for (const std::u16string& word : Words(DecodeUtf8(bytes))) {
+    uint32_t codes[outputEntries] = {};
+    char16_t changes[outputEntries] = {};
+    const int32_t lexicons[] = {out.lexicon};
+    const HyphenInput input{word.c_str(), lexicons, 1};
+    HyphenOutput output{codes, changes, outputEntries, 0};
+    const uint32_t result = hyphenator.Check(instance, &input, &output);
+    if (result != 0) {
+      std::printf("  %s: HyphenatorCheck %08X\n", EncodeUtf8(word).c_str(), result);
+      status = 1;
+      continue;
+    }
+    std::u16string marked;
+    for (size_t j = 0; j < word.size(); ++j) {
+      marked += word[j];
+      if (j + 1 < word.size() && codes[j] == BreakHyphen) marked += u'-';
+      if (j + 1 < word.size() && codes[j] == BreakAfterHyphen) marked += u'|';
+    }
+    // The dictionary's answer fills the change buffer with spaces.
+    std::printf("  %s%s%s\n", Padded(word, 24).c_str(), Padded(marked, 28).c_str(),
+                changes[0] == u' ' ? "dictionary" : "patterns");
+  }
+  if (const uint32_t result = hyphenator.Terminate(instance, 0); result != 0) {
+    std::fprintf(stderr, "HyphenatorTerminate: %08X\n", result);
+    status = 1;
+  }
+  return status;
+}

@@ -1,0 +1,264 @@
+// A small host: loads a built speller library by path, exactly as a word
+// processor does, and reports what it answers. Given a main lexicon it also
+// verifies a text with it, word by word, as a word processor would.
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "tools/host-loader/SpellerLibrary.h"
+#include "tools/hosts/ReadText.h"
+#include "tools/hosts/VerifyRun.h"
+#include "tools/lexicon-writer/HostForm.h"
+
+namespace {
+
+constexpr uint32_t StatusUnknownWord = 1;
+
+// Exit codes beyond 0 (all calls succeeded), 1 (a call failed), 2 (usage).
+constexpr int exitVerifyUnavailable = 3;
+
+constexpr uint32_t ResultUnsupported = 0x00000005;
+constexpr uint32_t OptionRepeatedWords = 0x40;
+constexpr uint32_t LexiconWordList = 2;
+constexpr uint32_t LexiconExclusionList = 3;
+constexpr uint32_t LexiconMain = 4;
+constexpr uint32_t AnyLanguage = 0xFFFF;
+constexpr uint32_t sizeLimit = 0x800000;
+
+struct Arguments {
+  std::vector<std::string> libraries;
+  std::string lexicon;
+  std::vector<std::pair<std::string, uint32_t>> userLists;  // path and list type
+  std::string textFile;  // empty or "-": standard input
+  uint32_t language = AnyLanguage;
+  bool anagrams = false;
+};
+
+void Usage(const char* program) {
+  std::fprintf(stderr,
+               "usage: %s SPELLER-LIBRARY...\n"
+               "       %s SPELLER-LIBRARY --lexicon FILE [--user FILE]... [--exclude FILE]...\n"
+               "          [--language NUMBER] [--anagrams] [TEXT-FILE | -]\n"
+               "The first form prints what each library answers about itself; the second\n"
+               "verifies a UTF-8 text (standard input without TEXT-FILE) against the main\n"
+               "lexicon and the user lists and prints every word the library reports, with\n"
+               "the suggestions for an unknown word (and its anagrams with --anagrams).\n",
+               program, program);
+}
+
+bool Parse(int argc, char** argv, Arguments& out) {
+  std::vector<std::string> positional;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if ((arg == "--lexicon" || arg == "--user" || arg == "--exclude" || arg == "--language") && !hasValue) return false;
+    if (arg == "--lexicon") {
+      out.lexicon = argv[++i];
+    } else if (arg == "--user") {
+      out.userLists.emplace_back(argv[++i], LexiconWordList);
+    } else if (arg == "--exclude") {
+      out.userLists.emplace_back(argv[++i], LexiconExclusionList);
+    } else if (arg == "--anagrams") {
+      out.anagrams = true;
+    } else if (arg == "--language") {
+      out.language = static_cast<uint32_t>(std::stoul(argv[++i], nullptr, 0));
+    } else if (arg.size() > 1 && arg[0] == '-' && arg != "-") {
+      return false;
+    } else {
+      positional.push_back(arg);
+    }
+  }
+  if (positional.empty()) return false;
+  if (out.lexicon.empty()) {
+    if (!out.userLists.empty()) return false;
+    out.libraries = positional;
+    return true;
+  }
+  if (positional.size() > 2) return false;
+  out.libraries = {positional[0]};
+  if (positional.size() == 2) out.textFile = positional[1];
+  return true;
+}
+
+std::string Narrow(const char16_t* text) {
+  std::string out;
+  for (; *text != 0; ++text) out += *text < 0x80 ? static_cast<char>(*text) : '?';
+  return out;
+}
+
+// Prints the library's own answers; false when one of them is not 0.
+bool Describe(const SpellerLibrary& speller, const std::string& path) {
+  char16_t notice[64] = {};
+  VersionInfo info{notice, 0, 0, 0, 64, 0};
+  const uint32_t version = speller.Version(&info);
+  InitParams params{InterfaceVersion};
+  int32_t session = -1;
+  const uint32_t init = speller.Init(&session, &params);
+  std::printf("%s\n  version call %u: interface %08X, vendor version %08X, vendor %u, capabilities %X\n"
+              "  notice: %s\n  session %d (init %u); built-in lists %d %d %d\n",
+              path.c_str(), version, info.apiVersion, info.vendorVersion, info.vendorId, info.capabilities,
+              Narrow(notice).c_str(), session, init, speller.BuiltinUdr(session, 0), speller.BuiltinUdr(session, 1),
+              speller.BuiltinUdr(session, 2));
+  const uint32_t terminated = speller.Terminate(session, 0);
+  std::printf("  terminate %u\n", terminated);
+  return version == 0 && init == 0 && terminated == 0;
+}
+
+// Opens one lexicon into the session; -1 (with a message) when it fails.
+int32_t Open(const SpellerLibrary& speller, int32_t session, const std::string& path, uint32_t type,
+             uint32_t language) {
+  const std::u16string widePath = DecodeUtf8(path);
+  LexiconOpenIn in{widePath.c_str(), 0, type, language};
+  LexiconOpenOut out{nullptr, -1, 0, 0, 0, 0};
+  const uint32_t result = speller.OpenLex(session, &in, &out);
+  if (result != 0) {
+    std::fprintf(stderr, "%s: cannot open: result 0x%08X\n", path.c_str(), result);
+    return -1;
+  }
+  std::printf("opened %s: handle %d, language 0x%04X\n", path.c_str(), out.lexicon, out.language & 0xFFFF);
+  return out.lexicon;
+}
+
+// Where a text index lies, as line:column, both from 1, columns in characters.
+std::string Position(const std::u16string& text, uint32_t index) {
+  unsigned line = 1, column = 1;
+  for (uint32_t i = 0; i < index && i < text.size(); ++i) {
+    if (text[i] == u'\n') {
+      ++line;
+      column = 1;
+    } else if (text[i] < 0xDC00 || text[i] > 0xDFFF) {
+      ++column;  // the second half of a surrogate pair is no character of its own
+    }
+  }
+  return std::to_string(line) + ":" + std::to_string(column);
+}
+
+void Print(const std::u16string& text, const VerifyReport& report) {
+  const std::string word = EncodeUtf8(std::u16string_view(text).substr(report.start, report.length));
+  std::printf("%s %s \"%s\"", Position(text, report.start).c_str(), StatusName(report.status).c_str(), word.c_str());
+  if (!report.replacement.empty()) std::printf(" -> \"%s\"", EncodeUtf8(report.replacement).c_str());
+  std::printf("\n");
+}
+
+void PrintList(const char* what, const std::vector<std::u16string>& list) {
+  std::printf("    %s:", what);
+  if (list.empty()) std::printf(" none");
+  for (size_t i = 0; i < list.size(); ++i) std::printf("%s \"%s\"", i == 0 ? "" : ",", EncodeUtf8(list[i]).c_str());
+  std::printf("\n");
+}
+
+// Opens the lexicons into `lexicons` (the caller closes them) and verifies.
+int VerifyWith(const SpellerLibrary& speller, int32_t session, const Arguments& args, const std::u16string& text,
+               std::vector<int32_t>& lexicons) {
+  const int32_t main = Open(speller, session, args.lexicon, LexiconMain, args.language);
+  if (main < 0) return 1;
+  lexicons.push_back(main);
+  for (const auto& [path, type] : args.userLists) {
+    const int32_t list = Open(speller, session, path, type, args.language);
+    if (list < 0) return 1;
+    lexicons.push_back(list);
+  }
+  if (const uint32_t set = speller.SetOptions(session, 0, OptionRepeatedWords); set != 0) {
+    std::fprintf(stderr, "setting the options failed: result 0x%08X\n", set);
+    return 1;
+  }
+  const VerifyTotals totals = VerifyText(speller, session, lexicons, text, [&](const VerifyReport& report) {
+    Print(text, report);
+    if (report.status != StatusUnknownWord) return;
+    PrintList("suggestions",
+              SuggestFor(speller, session, lexicons, text, report.start, report.length, CommandSuggest));
+    if (args.anagrams)
+      PrintList("anagrams", SuggestFor(speller, session, lexicons, text, report.start, report.length, CommandAnagrams));
+  });
+  if (totals.result == ResultUnsupported) {
+    std::printf("verification is not available in this library yet: result 0x%08X\n", totals.result);
+    return exitVerifyUnavailable;
+  }
+  if (totals.result != 0) {
+    std::printf("SpellerCheck failed in call %u: result 0x%08X\n", totals.calls, totals.result);
+    return 1;
+  }
+  std::printf("%zu units checked in %u calls: %u words reported\n", text.size(), totals.calls, totals.reports);
+  return 0;
+}
+
+int CheckText(const Arguments& args) {
+  std::string bytes;
+  if (!ReadText(args.textFile, bytes)) {
+    std::fprintf(stderr, "%s: cannot read\n", args.textFile.empty() ? "standard input" : args.textFile.c_str());
+    return 1;
+  }
+  if (bytes.size() >= 3 && std::memcmp(bytes.data(), "\xEF\xBB\xBF", 3) == 0) bytes.erase(0, 3);
+  std::u16string text;
+  try {
+    text = DecodeUtf8(bytes);
+  } catch (const std::exception&) {
+    std::fprintf(stderr, "the text is not UTF-8\n");
+    return 1;
+  }
+  if (text.size() >= sizeLimit) {
+    std::fprintf(stderr, "the text has %zu UTF-16 units; the interface takes fewer than %u\n", text.size(),
+                 sizeLimit);
+    return 1;
+  }
+
+  SpellerLibrary speller;
+  std::string error;
+  if (!speller.Load(args.libraries[0], error)) {
+    std::fprintf(stderr, "%s: %s\n", args.libraries[0].c_str(), error.c_str());
+    return 1;
+  }
+  InitParams params{InterfaceVersion};
+  int32_t session = -1;
+  if (const uint32_t init = speller.Init(&session, &params); init != 0) {
+    std::fprintf(stderr, "%s: SpellerInit failed: result 0x%08X\n", args.libraries[0].c_str(), init);
+    return 1;
+  }
+  std::printf("%s: session %d\n", args.libraries[0].c_str(), session);
+  std::vector<int32_t> lexicons;
+  int outcome = VerifyWith(speller, session, args, text, lexicons);
+  for (const int32_t lexicon : lexicons) {
+    if (const uint32_t closed = speller.CloseLex(session, lexicon, 0); closed != 0) {
+      std::fprintf(stderr, "SpellerCloseLex(%d) failed: result 0x%08X\n", lexicon, closed);
+      outcome = 1;
+    }
+  }
+  if (const uint32_t terminated = speller.Terminate(session, 0); terminated != 0) {
+    std::fprintf(stderr, "SpellerTerminate failed: result 0x%08X\n", terminated);
+    return 1;
+  }
+  return outcome;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Arguments args;
+  bool parsed = false;
+  try {
+    parsed = Parse(argc, argv, args);
+  } catch (const std::exception&) {
+    parsed = false;  // a --language that is no number
+  }
+  if (!parsed) {
+    Usage(argv[0]);
+    return 2;
+  }
+  if (!args.lexicon.empty()) return CheckText(args);
+  int failures = 0;
+  for (const std::string& path : args.libraries) {
+    SpellerLibrary speller;
+    std::string error;
+    if (!speller.Load(path, error)) {
+      std::fprintf(stderr, "%s: %s\n", path.c_str(), error.c_str());
+      ++failures;
+      continue;
+    }
+    if (!Describe(speller, path)) ++failures;
+  }
+  return failures == 0 ? 0 : 1;
+}
