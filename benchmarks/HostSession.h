@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "speller/SpellerApi.h"
+#include "include/SpellerInterface.h"
 
 class HostSession {
  public:

@@ -42,7 +42,7 @@
 #include "benchmarks/HostSession.h"
 #include "benchmarks/PlainWordList.h"
 #include "engine/BuildLanguage.h"
-#include "speller/SpellerApi.h"
+#include "include/SpellerInterface.h"
 
 namespace {
 

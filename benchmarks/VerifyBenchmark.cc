@@ -16,7 +16,7 @@
 #include "benchmarks/GeneratedLexicon.h"
 #include "benchmarks/HostSession.h"
 #include "engine/BuildLanguage.h"
-#include "speller/SpellerApi.h"
+#include "include/SpellerInterface.h"
 
 namespace {
 

@@ -5,10 +5,7 @@
 
 #include <cstdint>
 
-constexpr uint16_t LanguageLuleSweden = 0x143B;
-constexpr uint16_t LanguageLuleNorway = 0x103B;
-constexpr uint16_t LanguageNorthern = 0x043B;
-constexpr uint16_t LanguageAny = 0xFFFF;
+#include "include/ProofingInterface.h"
 
 extern const uint16_t BuildLanguage;
 // The Lule builds also accept a main lexicon asked for as Lule Sami, Norway.

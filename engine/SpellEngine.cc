@@ -17,9 +17,6 @@
 namespace {
 
 constexpr uint32_t maxNoticeCapacity = 0x800000;
-constexpr uint32_t LexiconTypeWords = 2;
-constexpr uint32_t LexiconTypeExclusion = 3;
-constexpr uint32_t LexiconTypeMain = 4;
 
 // The open calls copy the notice without its final period.
 constexpr auto openNotice = [] {
@@ -149,9 +146,9 @@ ResultCode SpellEngine::LoadMainLexicon(const char16_t* path, uint32_t expected,
 
 ResultCode SpellEngine::OpenUserList(const LexiconOpenIn& in, LexiconOpenOut& out, uint16_t expected) {
   uint32_t kind;
-  if (in.lexiconType == LexiconTypeWords) {
+  if (in.lexiconType == LexiconTypeWordList) {
     kind = ListKindWords;
-  } else if (in.lexiconType == LexiconTypeExclusion) {
+  } else if (in.lexiconType == LexiconTypeExclusionList) {
     kind = ListKindExclusion;
   } else {
     return ResultUnsupported;

@@ -5,7 +5,7 @@
 #include "engine/Probes.h"
 #include "engine/checking/CheckCommands.h"
 #include "speller/ExportFrame.h"
-#include "speller/SpellerApi.h"
+#include "include/SpellerInterface.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // SpellerOpenLex, SpellerCloseLex and SpellerBuiltinUdr.
 #include "engine/Probes.h"
 #include "speller/ExportFrame.h"
-#include "speller/SpellerApi.h"
+#include "include/SpellerInterface.h"
 
 uint32_t VORPEL_CALL SpellerOpenLex(int32_t session, const LexiconOpenIn* input, LexiconOpenOut* output) {
   return Contained(ResultBadArgument, [&]() -> ResultCode {

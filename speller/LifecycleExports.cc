@@ -3,10 +3,9 @@
 #include "engine/VendorNotice.h"
 #include "engine/text/WideString.h"
 #include "speller/ExportFrame.h"
-#include "speller/SpellerApi.h"
+#include "include/SpellerInterface.h"
 
 namespace {
-constexpr uint32_t SpellerCapabilities = 0x10A;
 }
 
 uint32_t VORPEL_CALL SpellerVersion(VersionInfo* info) {

@@ -1,6 +1,6 @@
 // SpellerSetOptions, SpellerGetOptions and SpellerDebugCommand.
 #include "speller/ExportFrame.h"
-#include "speller/SpellerApi.h"
+#include "include/SpellerInterface.h"
 
 uint32_t VORPEL_CALL SpellerSetOptions(int32_t session, uint32_t optionId, uint32_t value) {
   return Contained(ResultBadArgument, [&]() -> ResultCode {

@@ -2,7 +2,7 @@
 // count and list.
 #include "engine/Probes.h"
 #include "speller/ExportFrame.h"
-#include "speller/SpellerApi.h"
+#include "include/SpellerInterface.h"
 
 uint32_t VORPEL_CALL SpellerAddUdr(int32_t session, int32_t lexicon, const char16_t* word) {
   return Contained(ResultBadArgument, [&]() -> ResultCode {

@@ -12,7 +12,6 @@ namespace {
 
 constexpr char16_t guardUnit = 0xEEEE;
 constexpr int32_t callerRating = 77;
-constexpr uint32_t StatusOutputFull = 9;
 
 // A caller's output record with guard units and a guard entry behind the
 // stated capacities, set up as the check driver leaves it before a command.

@@ -20,7 +20,6 @@ namespace {
 using namespace lexiconFiles;
 
 const uint32_t interfaceVersion = 0x03000000;
-constexpr uint32_t typeMain = 4;
 
 class MainLexiconOpenTest : public MainLexiconTest {
  protected:
@@ -45,7 +44,7 @@ class MainLexiconOpenTest : public MainLexiconTest {
   Open OpenMain(const std::u16string& file, uint32_t expected) {
     LexiconOpenIn in{};
     in.path = file.c_str();
-    in.lexiconType = typeMain;
+    in.lexiconType = LexiconTypeMain;
     in.language = expected;
     in.createIfMissing = 1;
     Open open{};

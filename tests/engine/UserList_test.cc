@@ -14,7 +14,6 @@ namespace {
 
 using namespace std::string_literals;
 
-constexpr uint32_t StatusOutputFull = 9;
 constexpr uint32_t untouchedField = 0xDEADBEEF;
 
 void Fill(UserList& list, std::initializer_list<std::u16string> entries) {

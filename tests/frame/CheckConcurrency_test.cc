@@ -8,12 +8,11 @@
 #include <thread>
 #include <vector>
 
-#include "speller/SpellerApi.h"
+#include "include/SpellerInterface.h"
 
 namespace {
 
 constexpr int32_t builtinWords = 3;
-constexpr uint32_t OptionRepeatedWords = 0x40;
 
 int32_t Open() {
   InitParams params{0x03000000};

@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "speller/SpellerApi.h"
+#include "include/SpellerInterface.h"
 #include "tests/host/TempFolder.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/BuildLanguage.h"
-#include "speller/SpellerApi.h"
+#include "include/SpellerInterface.h"
 #include "tools/lexicon-writer/FlaggedLexicons.h"
 #include "tools/lexicon-writer/LexiconFiles.h"
 #include "tests/host/TempFolder.h"

@@ -9,15 +9,7 @@
 
 #include "tests/host/Session.h"
 
-constexpr uint32_t ResultReadOnly = 0x00940004;
-constexpr uint32_t ResultUserListMissing = 0x00920004;
-constexpr uint32_t ResultUserListWriteFailed = 0x00890004;
-constexpr uint32_t ResultUserListLanguageMismatch = 0x00960004;
-constexpr uint32_t ResultEmptyWord = 0x008E0002;
-constexpr uint32_t ResultEntryTooLong = 0x008F0004;
 
-constexpr uint32_t TypeWordList = 2;
-constexpr uint32_t TypeExclusionList = 3;
 
 struct OpenedList {
   uint32_t result;
@@ -26,7 +18,7 @@ struct OpenedList {
   uint32_t language;
 };
 
-inline OpenedList OpenList(int32_t session, const std::u16string& path, uint32_t type = TypeWordList,
+inline OpenedList OpenList(int32_t session, const std::u16string& path, uint32_t type = LexiconTypeWordList,
                            bool create = false, uint32_t language = 0xFFFF) {
   LexiconOpenIn in{path.c_str(), create ? 1u : 0u, type, language};
   LexiconOpenOut out;

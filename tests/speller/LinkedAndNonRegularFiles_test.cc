@@ -24,8 +24,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-constexpr uint32_t TypeMainLexicon = 4;
-constexpr uint32_t ResultLexiconOpenFailed = 0x00920003;
 
 class LinkedListsTest : public SessionTest {
  protected:
@@ -176,7 +174,7 @@ TEST_F(LinkedListsTest, ALinkToNothingYetIsAListOnlyWhenCreationIsAsked) {
   EXPECT_EQ(OpenList(session, folder.Wide("list.txt")).result, ResultUserListMissing);
   EXPECT_FALSE(folder.Exists("shared/new.txt"));
 
-  const OpenedList created = OpenList(session, folder.Wide("list.txt"), TypeWordList, true);
+  const OpenedList created = OpenList(session, folder.Wide("list.txt"), LexiconTypeWordList, true);
   ASSERT_EQ(created.result, ResultOk);
   EXPECT_EQ(Speller().AddUdr(session, created.handle, u"ii"), ResultOk);
   EXPECT_TRUE(IsLink("list.txt"));
@@ -241,11 +239,11 @@ TEST_F(LinkedListsTest, NoOpenWaitsOnAFifoOrAPipe) {
     uint32_t expected;  // as for a folder of that name
   };
   const Case cases[] = {
-      {"word list", TypeWordList, false, ResultUserListMissing},
-      {"word list, created when missing", TypeWordList, true, ResultUserListMissing},
-      {"exclusion list", TypeExclusionList, false, ResultUserListMissing},
-      {"exclusion list, created when missing", TypeExclusionList, true, ResultUserListMissing},
-      {"main lexicon", TypeMainLexicon, false, ResultLexiconOpenFailed},
+      {"word list", LexiconTypeWordList, false, ResultUserListMissing},
+      {"word list, created when missing", LexiconTypeWordList, true, ResultUserListMissing},
+      {"exclusion list", LexiconTypeExclusionList, false, ResultUserListMissing},
+      {"exclusion list, created when missing", LexiconTypeExclusionList, true, ResultUserListMissing},
+      {"main lexicon", LexiconTypeMain, false, ResultLexiconOpenFailed},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

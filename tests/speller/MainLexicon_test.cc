@@ -17,14 +17,7 @@ namespace {
 
 using namespace lexiconFiles;
 
-constexpr uint32_t ResultOutOfMemory = 1;
-constexpr uint32_t ResultBadLexiconFile = 0x00860003;
-constexpr uint32_t ResultLexiconReadError = 0x00880003;
-constexpr uint32_t ResultLexiconOpenFailed = 0x00920003;
-constexpr uint32_t ResultBadSectionSize = 0x00930003;
-constexpr uint32_t ResultLanguageMismatch = 0x00960003;
 
-constexpr uint32_t typeMain = 4;
 constexpr uint32_t untouched = 0xCCCCCCCC;
 
 uint16_t BuildLanguage() { return static_cast<uint16_t>(SpellerBuildLanguage()); }
@@ -45,7 +38,7 @@ class MainLexiconExportTest : public SessionTest {
   Open OpenMain(const std::u16string& path, uint32_t expected) {
     LexiconOpenIn in{};
     in.path = path.c_str();
-    in.lexiconType = typeMain;
+    in.lexiconType = LexiconTypeMain;
     in.language = expected;
     Open open{};
     std::memset(&open.out, 0xCC, sizeof open.out);
@@ -166,7 +159,7 @@ TEST_F(MainLexiconExportTest, EachSessionHasItsOwnHandles) {
   const std::u16string path = Put(ValidFile(BuildLanguage()), "main.lex");
   const int32_t other = OpenSession();
   EXPECT_EQ(OpenMain(path, 0xFFFF).out.lexicon, 4);
-  LexiconOpenIn in{path.c_str(), 0, typeMain, 0xFFFF};
+  LexiconOpenIn in{path.c_str(), 0, LexiconTypeMain, 0xFFFF};
   LexiconOpenOut out{};
   EXPECT_EQ(Speller().OpenLex(other, &in, &out), ResultOk);
   EXPECT_EQ(out.lexicon, 4);

@@ -13,10 +13,6 @@
 
 namespace {
 
-constexpr uint32_t OptionRatings = 0x400;
-constexpr uint32_t CommandSuggest = 3;
-constexpr uint32_t CommandAnagrams = 7;
-constexpr uint32_t StatusOutputFull = 9;
 
 using Ranked = std::vector<std::pair<std::u16string, int32_t>>;
 
@@ -206,7 +202,6 @@ TEST_F(SuggestTest, ManyHyphensInStoredWordsKeepTheSearchShort) {
 // A word list with a file offers its own words, only when the host asks
 // for suggestions from user files; a list in memory never does.
 TEST_F(SuggestTest, UserFilesOfferTheirWordsWhenAsked) {
-  constexpr uint32_t OptionSuggestFromUserFiles = 0x1;
   OpenMain({{u"guolle"}});
   folder.Write("words.txt", "guovssahas\r\nkala\r\n");
   LexiconOpenIn in{};

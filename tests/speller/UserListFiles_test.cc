@@ -15,7 +15,7 @@ class UserListFilesTest : public SessionTest {
  protected:
   TempFolder folder;
 
-  int32_t Open(const std::string& name, const std::string& bytes, uint32_t type = TypeWordList) {
+  int32_t Open(const std::string& name, const std::string& bytes, uint32_t type = LexiconTypeWordList) {
     folder.Write(name, bytes);
     const OpenedList opened = OpenList(session, folder.Wide(name), type);
     EXPECT_EQ(opened.result, ResultOk) << name;
@@ -101,7 +101,7 @@ TEST_F(UserListFilesTest, LanguageLineDecidesWhichRequestsTheListMeets) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     folder.Write("lid.txt", c.file);
-    const OpenedList opened = OpenList(session, folder.Wide("lid.txt"), TypeWordList, false, c.expected);
+    const OpenedList opened = OpenList(session, folder.Wide("lid.txt"), LexiconTypeWordList, false, c.expected);
     EXPECT_EQ(opened.result, c.result);
     EXPECT_EQ(opened.language & 0xFFFF, c.language);
     // Only the low half of the language slot is written.
@@ -183,11 +183,11 @@ TEST_F(UserListFilesTest, MissingFilesAndFolders) {
 
   // A folder in the place of the file is never replaced by a new list.
   std::filesystem::create_directory(folder.Path("dir"));
-  EXPECT_EQ(OpenList(session, folder.Wide("dir"), TypeWordList, true).result, ResultUserListMissing);
+  EXPECT_EQ(OpenList(session, folder.Wide("dir"), LexiconTypeWordList, true).result, ResultUserListMissing);
   EXPECT_TRUE(std::filesystem::is_directory(folder.Path("dir")));
 
   // A missing file with creation is an empty list, written when it closes.
-  const OpenedList created = OpenList(session, folder.Wide("new.txt"), TypeExclusionList, true);
+  const OpenedList created = OpenList(session, folder.Wide("new.txt"), LexiconTypeExclusionList, true);
   ASSERT_EQ(created.result, ResultOk);
   EXPECT_EQ(created.language & 0xFFFF, 0xFFFFu);
   EXPECT_FALSE(folder.Exists("new.txt"));
@@ -197,7 +197,7 @@ TEST_F(UserListFilesTest, MissingFilesAndFolders) {
 
 TEST_F(UserListFilesTest, AListThatCannotBeSavedKeepsItsWordsUntilForced) {
   const std::u16string path = folder.Wide("no/such/folder/list.txt");
-  const OpenedList opened = OpenList(session, path, TypeWordList, true);
+  const OpenedList opened = OpenList(session, path, LexiconTypeWordList, true);
   ASSERT_EQ(opened.result, ResultOk);
   EXPECT_EQ(Speller().AddUdr(session, opened.handle, u"sana"), ResultUserListWriteFailed);
   uint32_t count = 0;
@@ -210,7 +210,7 @@ TEST_F(UserListFilesTest, AListThatCannotBeSavedKeepsItsWordsUntilForced) {
 
   // Terminate stops at the list it cannot save, and forced ends the session.
   const int32_t other = OpenSession();
-  const OpenedList again = OpenList(other, path, TypeWordList, true);
+  const OpenedList again = OpenList(other, path, LexiconTypeWordList, true);
   ASSERT_EQ(again.result, ResultOk);
   EXPECT_EQ(Speller().AddUdr(other, again.handle, u"sana"), ResultUserListWriteFailed);
   EXPECT_EQ(Speller().Terminate(other, 0), ResultUserListWriteFailed);

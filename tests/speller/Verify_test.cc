@@ -12,17 +12,8 @@
 
 namespace {
 
-constexpr uint32_t ResultTooManyLexicons = 0x00900002;
 
-constexpr uint32_t OptionIgnoreAllCaps = 0x2;
-constexpr uint32_t OptionIgnoreDigits = 0x4;
-constexpr uint32_t OptionIgnoreRoman = 0x8;
-constexpr uint32_t OptionRepeatedWords = 0x40;
-constexpr uint32_t OptionIgnoreSingleLetters = 0x20000;
-constexpr uint32_t OptionIgnoreCapitalised = 0x40000;
 
-constexpr uint32_t StateContinue = 0x1;
-constexpr uint32_t StateNoVerify = 0x4;
 
 const std::vector<FlaggedWord> mainWords = {
     {u"guolli"}, {u"kala"},  {u"sabme"}, {u"etc."},  {u"mix"},    {u"ab-c"},   {u"de--f"}, {u"AbCd"},
@@ -196,7 +187,7 @@ TEST_F(VerifyTest, CompoundsOfSeveralParts) {
 
 TEST_F(VerifyTest, ExclusionListsRefuseKnownWords) {
   folder.Write("exclude.txt", "kala\r\nAbCd\r\n");
-  const OpenedList excluded = OpenList(session, folder.Wide("exclude.txt"), TypeExclusionList);
+  const OpenedList excluded = OpenList(session, folder.Wide("exclude.txt"), LexiconTypeExclusionList);
   ASSERT_EQ(excluded.result, ResultOk);
   const std::vector<Case> cases = {
       {u"guolli kala", 1, 7, 4, 11},
@@ -209,7 +200,7 @@ TEST_F(VerifyTest, ExclusionListsRefuseKnownWords) {
   // Capitals do not reach an excluded stored form.
   folder.Write("exclude2.txt", "GoDa\r\n");
   ASSERT_EQ(Speller().CloseLex(session, excluded.handle, 0), ResultOk);
-  ASSERT_EQ(OpenList(session, folder.Wide("exclude2.txt"), TypeExclusionList).result, ResultOk);
+  ASSERT_EQ(OpenList(session, folder.Wide("exclude2.txt"), LexiconTypeExclusionList).result, ResultOk);
   ExpectCase(Check(u"GODA"), {u"GODA", 1, 0, 4, 4});
 }
 

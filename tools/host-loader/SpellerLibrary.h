@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "speller/SpellerApi.h"
+#include "include/SpellerInterface.h"
 #include "tools/host-loader/LoadedModule.h"
 
 // Export types, named before the struct whose members share the export names.

@@ -15,7 +15,6 @@
 namespace {
 
 constexpr uint32_t LexiconHyphenation = 4;
-constexpr uint32_t AnyLanguage = 0xFFFF;
 constexpr uint32_t BreakHyphen = 1;
 constexpr uint32_t BreakAfterHyphen = 4;
 constexpr uint32_t outputEntries = 512;
@@ -83,7 +82,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   const std::u16string path = DecodeUtf8(argv[2]);
-  const LexiconOpenIn in{path.c_str(), 0, LexiconHyphenation, AnyLanguage};
+  const LexiconOpenIn in{path.c_str(), 0, LexiconHyphenation, LanguageAny};
   LexiconOpenOut out{nullptr, 0, 0, 0, 0, 0};
   if (const uint32_t result = hyphenator.OpenLex(instance, &in, &out); result != 0) {
     std::fprintf(stderr, "HyphenatorOpenLex %s: %08X\n", argv[2], result);

@@ -4,10 +4,6 @@
 
 namespace {
 
-constexpr uint32_t StatusOk = 0;
-constexpr uint32_t StatusReplaceFinal = 2;
-constexpr uint32_t StatusReplaceOffer = 3;
-constexpr uint32_t StatusOkWithPeriod = 6;
 
 // Only a replacement ever comes back from a verify call, so small buffers do.
 constexpr uint32_t bufferUnits = 512;

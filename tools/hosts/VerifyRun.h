@@ -24,15 +24,11 @@ struct VerifyTotals {
   uint32_t result = 0;  // the first nonzero result code, which ends the run
 };
 
-constexpr uint32_t CommandVerify = 2;
-constexpr uint32_t StateContinue = 0x1;
 
 // The text must be shorter than the interface's size limit (0x800000 units).
 VerifyTotals VerifyText(const SpellerLibrary& speller, int32_t session, const std::vector<int32_t>& lexicons,
                         const std::u16string& text, const std::function<void(const VerifyReport&)>& report);
 
-constexpr uint32_t CommandSuggest = 3;
-constexpr uint32_t CommandAnagrams = 7;
 
 // What command 3 (suggestions) or 7 (anagrams) answers for the word at
 // start in the text, best first; empty when the call fails.

@@ -16,17 +16,10 @@
 
 namespace {
 
-constexpr uint32_t StatusUnknownWord = 1;
 
 // Exit codes beyond 0 (all calls succeeded), 1 (a call failed), 2 (usage).
 constexpr int exitVerifyUnavailable = 3;
 
-constexpr uint32_t ResultUnsupported = 0x00000005;
-constexpr uint32_t OptionRepeatedWords = 0x40;
-constexpr uint32_t LexiconWordList = 2;
-constexpr uint32_t LexiconExclusionList = 3;
-constexpr uint32_t LexiconMain = 4;
-constexpr uint32_t AnyLanguage = 0xFFFF;
 constexpr uint32_t sizeLimit = 0x800000;
 
 struct Arguments {
@@ -34,7 +27,7 @@ struct Arguments {
   std::string lexicon;
   std::vector<std::pair<std::string, uint32_t>> userLists;  // path and list type
   std::string textFile;  // empty or "-": standard input
-  uint32_t language = AnyLanguage;
+  uint32_t language = LanguageAny;
   bool anagrams = false;
 };
 
@@ -59,9 +52,9 @@ bool Parse(int argc, char** argv, Arguments& out) {
     if (arg == "--lexicon") {
       out.lexicon = argv[++i];
     } else if (arg == "--user") {
-      out.userLists.emplace_back(argv[++i], LexiconWordList);
+      out.userLists.emplace_back(argv[++i], LexiconTypeWordList);
     } else if (arg == "--exclude") {
-      out.userLists.emplace_back(argv[++i], LexiconExclusionList);
+      out.userLists.emplace_back(argv[++i], LexiconTypeExclusionList);
     } else if (arg == "--anagrams") {
       out.anagrams = true;
     } else if (arg == "--language") {
@@ -154,7 +147,7 @@ void PrintList(const char* what, const std::vector<std::u16string>& list) {
 // Opens the lexicons into `lexicons` (the caller closes them) and verifies.
 int VerifyWith(const SpellerLibrary& speller, int32_t session, const Arguments& args, const std::u16string& text,
                std::vector<int32_t>& lexicons) {
-  const int32_t main = Open(speller, session, args.lexicon, LexiconMain, args.language);
+  const int32_t main = Open(speller, session, args.lexicon, LexiconTypeMain, args.language);
   if (main < 0) return 1;
   lexicons.push_back(main);
   for (const auto& [path, type] : args.userLists) {
