@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "hyphenator/HyphenatorInstance.h"
-#include "hyphenator/LetterClass.h"
+#include "hyphenator/PatternFile.h"
 
 namespace {
 

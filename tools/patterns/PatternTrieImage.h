@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "hyphenator/PatternTrie.h"
+#include "hyphenator/PatternFile.h"
 #include "tools/lexicon/ByteWriter.h"
 #include "tools/patterns/TriePatterns.h"
 
