@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "engine/ReaderWriterLock.h"
 #include "engine/ResultCodes.h"
@@ -30,6 +31,13 @@ constexpr uint32_t CaseLower = 0;
 // The longest word the output takes, and the letters a prepared word holds.
 constexpr uint32_t hyphenOutputCapacity = 512;
 constexpr uint32_t preparedLetterCapacity = 254;
+
+// Where a hyphenation lexicon's dictionary lies: beside its pattern file,
+// under a name made from the pattern file's name. Only the last path
+// component is rewritten, so a folder or a server name never changes: the
+// first "pat" of the file name becomes "dic"; else "-dic" goes before the
+// name's last '.'; else it is appended.
+std::u16string DeriveDictionaryPath(const std::u16string& patternPath);
 
 class HyphenatorInstance {
  public:
