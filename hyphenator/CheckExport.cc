@@ -5,8 +5,8 @@
 #include "engine/Contained.h"
 #include "engine/Probes.h"
 #include "engine/text/WideString.h"
+#include "hyphenator/ExportFrame.h"
 #include "hyphenator/HyphenatorApi.h"
-#include "hyphenator/InstanceTable.h"
 #include "hyphenator/LetterCode.h"
 
 namespace {
@@ -106,23 +106,22 @@ uint32_t VORPEL_CALL HyphenatorCheck(int32_t instance, const HyphenInput* input,
     const size_t firstInaccessible = platform::FirstInaccessible(probes, 4);
     if (firstInaccessible == 0) return ResultBadArgument;
 
-    ReadLockGuard global(globalLock);
-    HyphenatorInstance* found = LookupInstance(instance);
-    if (found == nullptr) return ResultBadHandle;
-    if (in.lexiconCount != 1) return ResultBadArgument;
-    const CallersLexicon callers(*found, in.lexicons[0]);
-    if (!callers.Holds()) return ResultBadLexiconId;
-    if (in.word == nullptr || output->breakCodes == nullptr || output->changeBuffer == nullptr)
-      return ResultBadArgument;
-    if (output->count > hyphenOutputCapacity) return ResultBadArgument;
-    if (output->count == 0) return ResultNoRoom;
-    if (firstInaccessible < 4) return ResultBadArgument;
+    return WithInstance<InstanceHold::Shared>(instance, [&](HyphenatorInstance& found) -> ResultCode {
+      if (in.lexiconCount != 1) return ResultBadArgument;
+      const CallersLexicon callers(found, in.lexicons[0]);
+      if (!callers.Holds()) return ResultBadLexiconId;
+      if (in.word == nullptr || output->breakCodes == nullptr || output->changeBuffer == nullptr)
+        return ResultBadArgument;
+      if (output->count > hyphenOutputCapacity) return ResultBadArgument;
+      if (output->count == 0) return ResultNoRoom;
+      if (firstInaccessible < 4) return ResultBadArgument;
 
-    const auto length = static_cast<uint32_t>(WideLength(in.word));
-    char16_t form[hyphenOutputCapacity];
-    const ResultCode looked = found->Engine()->HyphenateWord(in.word, length, form, hyphenOutputCapacity, &callers);
-    if (looked == ResultOk && TakeStoredBreaks(in.word, length, form, *output)) return ResultOk;
-    if (looked != ResultOk && looked != 1) return looked;
-    return HyphenateByPatterns(*found, callers, in.word, length, *output);
+      const auto length = static_cast<uint32_t>(WideLength(in.word));
+      char16_t form[hyphenOutputCapacity];
+      const ResultCode looked = found.Engine()->HyphenateWord(in.word, length, form, hyphenOutputCapacity, &callers);
+      if (looked == ResultOk && TakeStoredBreaks(in.word, length, form, *output)) return ResultOk;
+      if (looked != ResultOk && looked != 1) return looked;
+      return HyphenateByPatterns(found, callers, in.word, length, *output);
+    });
   });
 }
