@@ -54,7 +54,7 @@ ResultCode HyphenatorInstance::OpenLexicon(const char16_t* patternPath, const Le
   dictionary.path = dictionaryPath.c_str();
   if (const ResultCode opened = engine->OpenLex(dictionary, out); opened != ResultOk) return opened;
   const int32_t opened = out.lexicon;
-  if (const ResultCode loaded = LoadPatterns(patternPath); loaded != ResultOk) {
+  if (const ResultCode loaded = patterns.LoadPatterns(patternPath); loaded != ResultOk) {
     engine->CloseLex(opened, 1);
     out.lexicon = -1;
     return loaded;
@@ -65,25 +65,11 @@ ResultCode HyphenatorInstance::OpenLexicon(const char16_t* patternPath, const Le
   return ResultOk;
 }
 
-ResultCode HyphenatorInstance::LoadPatterns(const char16_t* patternPath) {
-  patternsLoaded = false;
-  if (!ReadPatternFile(patternPath, patterns)) {
-    patterns.trie.Clear();
-    return ResultPatternFileError;
-  }
-  hook = CreateHyphenationHook(patterns.hookSelector);
-  if (!hook) return ResultOutOfMemory;
-  IndexPatterns();
-  patternsLoaded = true;
-  return ResultOk;
-}
-
 ResultCode HyphenatorInstance::CloseLexicon(uint32_t force) {
   const ResultCode closed = engine->CloseLex(engineLexiconId, force);
   engineLexiconId = 0;
   if (closed != ResultOk) return closed;
-  patternsLoaded = false;
-  patterns.trie.Clear();
+  patterns.DropPatterns();
   lexiconId.store(-1);
   return ResultOk;
 }
