@@ -1,19 +1,15 @@
 // HyphenatorCheck: the dictionary's stored breaks where it knows the word
 // as written, the patterns otherwise.
-#include <algorithm>
-
 #include "engine/Contained.h"
 #include "engine/Probes.h"
 #include "engine/text/WideString.h"
+#include "hyphenator/ExportFrame.h"
 #include "hyphenator/HyphenatorApi.h"
-#include "hyphenator/InstanceTable.h"
-#include "hyphenator/LetterCode.h"
 
 namespace {
 
+constexpr ResultCode ResultNoRoom = 6;
 constexpr char16_t softHyphen = 0x00AD;
-// The longest word the pattern road takes: 511 units and a terminator.
-constexpr uint32_t patternWordCapacity = 511;
 
 // Aligns the stored form with the word: a soft hyphen marks a break before
 // the word unit that follows it. The host's arrays are written only when the
@@ -60,37 +56,6 @@ class CallersLexicon final : public LexiconsInForce {
   int32_t lexicon;
 };
 
-ResultCode HyphenateByPatterns(HyphenatorInstance& instance, const CallersLexicon& callers, const char16_t* word,
-                               uint32_t length, HyphenOutput& output) {
-  const uint32_t count = output.count;
-  // The letters are coded while the whole word is tested, in one pass.
-  const uint32_t m = std::min({length, count, patternWordCapacity});
-  uint8_t letterWord[patternWordCapacity + 1];
-  for (uint32_t i = 0; i < length; ++i) {
-    const uint8_t code = ToLetterCode(word[i]);
-    if (code != 0) {
-      if (i < m) letterWord[i] = code;
-      continue;
-    }
-    // A word the letter table cannot hold comes back as it is.
-    WideCopyBounded(output.changeBuffer, word, count);
-    return ResultOk;
-  }
-  letterWord[m] = 0;
-  WriteLockGuard own(instance.lock);
-  // A close, or a close and a re-open under a new id, may have run while
-  // the check waited for the lock: the patterns now held are not the
-  // caller's lexicon's.
-  if (!callers.Holds()) return ResultBadLexiconId;
-  uint8_t changeBytes[hyphenOutputCapacity];
-  const ResultCode result =
-      instance.HyphenateByPatterns(letterWord, &output.caseClass, output.breakCodes, changeBytes, count);
-  // A space, no change, has no letter: its unit is 0, as for most entries.
-  for (uint32_t j = 0; j < m; ++j) output.changeBuffer[j] = changeBytes[j] == ' ' ? 0 : FromLetterCode(changeBytes[j]);
-  if (m < count) output.changeBuffer[m] = 0;
-  return result;
-}
-
 }  // namespace
 
 uint32_t VORPEL_CALL HyphenatorCheck(int32_t instance, const HyphenInput* input, HyphenOutput* output) {
@@ -106,23 +71,22 @@ uint32_t VORPEL_CALL HyphenatorCheck(int32_t instance, const HyphenInput* input,
     const size_t firstInaccessible = platform::FirstInaccessible(probes, 4);
     if (firstInaccessible == 0) return ResultBadArgument;
 
-    ReadLockGuard global(globalLock);
-    HyphenatorInstance* found = LookupInstance(instance);
-    if (found == nullptr) return ResultBadHandle;
-    if (in.lexiconCount != 1) return ResultBadArgument;
-    const CallersLexicon callers(*found, in.lexicons[0]);
-    if (!callers.Holds()) return ResultBadLexiconId;
-    if (in.word == nullptr || output->breakCodes == nullptr || output->changeBuffer == nullptr)
-      return ResultBadArgument;
-    if (output->count > hyphenOutputCapacity) return ResultBadArgument;
-    if (output->count == 0) return ResultNoRoom;
-    if (firstInaccessible < 4) return ResultBadArgument;
+    return WithInstance<InstanceHold::Shared>(instance, [&](HyphenatorInstance& found) -> ResultCode {
+      if (in.lexiconCount != 1) return ResultBadArgument;
+      const CallersLexicon callers(found, in.lexicons[0]);
+      if (!callers.Holds()) return ResultBadLexiconId;
+      if (in.word == nullptr || output->breakCodes == nullptr || output->changeBuffer == nullptr)
+        return ResultBadArgument;
+      if (output->count > hyphenOutputCapacity) return ResultBadArgument;
+      if (output->count == 0) return ResultNoRoom;
+      if (firstInaccessible < 4) return ResultBadArgument;
 
-    const auto length = static_cast<uint32_t>(WideLength(in.word));
-    char16_t form[hyphenOutputCapacity];
-    const ResultCode looked = found->Engine()->HyphenateWord(in.word, length, form, hyphenOutputCapacity, &callers);
-    if (looked == ResultOk && TakeStoredBreaks(in.word, length, form, *output)) return ResultOk;
-    if (looked != ResultOk && looked != 1) return looked;
-    return HyphenateByPatterns(*found, callers, in.word, length, *output);
+      const auto length = static_cast<uint32_t>(WideLength(in.word));
+      char16_t form[hyphenOutputCapacity];
+      const ResultCode looked = found.Engine()->HyphenateWord(in.word, length, form, hyphenOutputCapacity, &callers);
+      if (looked == ResultOk && TakeStoredBreaks(in.word, length, form, *output)) return ResultOk;
+      if (looked != ResultOk && looked != 1) return looked;
+      return found.Patterns().HyphenateByPatterns(in.word, length, *output, found.lock, &callers);
+    });
   });
 }

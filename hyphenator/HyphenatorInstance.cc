@@ -1,10 +1,22 @@
 #include "hyphenator/HyphenatorInstance.h"
 
 #include <new>
-#include <string>
 
 #include "engine/InterfaceRecords.h"
-#include "hyphenator/DictionaryPath.h"
+
+std::u16string DeriveDictionaryPath(const std::u16string& patternPath) {
+  std::u16string path = patternPath;
+  const size_t separator = path.find_last_of(u"\\/");
+  const size_t nameStart = separator == std::u16string::npos ? 0 : separator + 1;
+  if (const size_t pat = path.find(u"pat", nameStart); pat != std::u16string::npos) {
+    path.replace(pat, 3, u"dic");
+  } else if (const size_t dot = path.rfind(u'.'); dot != std::u16string::npos && dot >= nameStart) {
+    path.insert(dot, u"-dic");
+  } else {
+    path += u"-dic";
+  }
+  return path;
+}
 
 HyphenatorInstance::~HyphenatorInstance() {
   if (engine != nullptr) {
@@ -42,7 +54,7 @@ ResultCode HyphenatorInstance::OpenLexicon(const char16_t* patternPath, const Le
   dictionary.path = dictionaryPath.c_str();
   if (const ResultCode opened = engine->OpenLex(dictionary, out); opened != ResultOk) return opened;
   const int32_t opened = out.lexicon;
-  if (const ResultCode loaded = LoadPatterns(patternPath); loaded != ResultOk) {
+  if (const ResultCode loaded = patterns.LoadPatterns(patternPath); loaded != ResultOk) {
     engine->CloseLex(opened, 1);
     out.lexicon = -1;
     return loaded;
@@ -53,25 +65,11 @@ ResultCode HyphenatorInstance::OpenLexicon(const char16_t* patternPath, const Le
   return ResultOk;
 }
 
-ResultCode HyphenatorInstance::LoadPatterns(const char16_t* patternPath) {
-  patternsLoaded = false;
-  if (!ReadPatternFile(patternPath, patterns)) {
-    patterns.trie.Clear();
-    return ResultPatternFileError;
-  }
-  hook = CreateHyphenationHook(patterns.hookSelector);
-  if (!hook) return ResultOutOfMemory;
-  IndexPatterns();
-  patternsLoaded = true;
-  return ResultOk;
-}
-
 ResultCode HyphenatorInstance::CloseLexicon(uint32_t force) {
   const ResultCode closed = engine->CloseLex(engineLexiconId, force);
   engineLexiconId = 0;
   if (closed != ResultOk) return closed;
-  patternsLoaded = false;
-  patterns.trie.Clear();
+  patterns.DropPatterns();
   lexiconId.store(-1);
   return ResultOk;
 }

@@ -2,6 +2,7 @@
 #include "engine/Contained.h"
 #include "engine/Probes.h"
 #include "hyphenator/CopyrightText.h"
+#include "hyphenator/ExportFrame.h"
 #include "hyphenator/HyphenatorApi.h"
 #include "hyphenator/InstanceTable.h"
 
@@ -28,41 +29,37 @@ uint32_t VORPEL_CALL HyphenatorOpenLex(int32_t instance, const LexiconOpenIn* in
     if (output->noticeCapacity > maxNoticeCapacity) return ResultBadArgument;
     if (input->lexiconType != lexiconTypeHyphenation) return ResultUnsupported;
 
-    ReadLockGuard global(globalLock);
-    HyphenatorInstance* found = LookupInstance(instance);
-    if (found == nullptr) return ResultBadHandle;
-    WriteLockGuard own(found->lock);
-    const char16_t* path = input->path;
-    if (path == nullptr || ProbeReadable(path, sizeof *path) != ResultOk || path[0] == 0) return ResultBadArgument;
-    if (!PathFits(path)) return ResultBadArgument;
+    return WithInstance<InstanceHold::Owned>(instance, [&](HyphenatorInstance& found) -> ResultCode {
+      const char16_t* path = input->path;
+      if (path == nullptr || ProbeReadable(path, sizeof *path) != ResultOk || path[0] == 0) return ResultBadArgument;
+      if (!PathFits(path)) return ResultBadArgument;
 
-    output->reserved = 0x01000000;
-    StoreLanguage(*output, static_cast<uint16_t>(input->language));
-    output->readOnly = 1;
-    if (output->noticeBuffer != nullptr) {
-      if (output->noticeCapacity > 0) {
-        if (ProbeWritable(output->noticeBuffer, sizeof(char16_t)) != ResultOk) return ResultBadArgument;
-        CopyCopyrightText(output->noticeBuffer, output->noticeCapacity);
+      output->reserved = 0x01000000;
+      StoreLanguage(*output, static_cast<uint16_t>(input->language));
+      output->readOnly = 1;
+      if (output->noticeBuffer != nullptr) {
+        if (output->noticeCapacity > 0) {
+          if (ProbeWritable(output->noticeBuffer, sizeof(char16_t)) != ResultOk) return ResultBadArgument;
+          CopyCopyrightText(output->noticeBuffer, output->noticeCapacity);
+        }
+      } else if (output->noticeCapacity != 0) {
+        return ResultBadArgument;
       }
-    } else if (output->noticeCapacity != 0) {
-      return ResultBadArgument;
-    }
 
-    if (const ResultCode opened = found->OpenLexicon(path, *input, *output); opened != ResultOk) return opened;
-    const uint32_t id = lexiconIdCounter.fetch_add(1) + 1;
-    found->lexiconId.store(static_cast<int32_t>(id));
-    output->lexicon = static_cast<int32_t>(id);
-    return ResultOk;
+      if (const ResultCode opened = found.OpenLexicon(path, *input, *output); opened != ResultOk) return opened;
+      const uint32_t id = lexiconIdCounter.fetch_add(1) + 1;
+      found.lexiconId.store(static_cast<int32_t>(id));
+      output->lexicon = static_cast<int32_t>(id);
+      return ResultOk;
+    });
   });
 }
 
 uint32_t VORPEL_CALL HyphenatorCloseLex(int32_t instance, int32_t lexicon, uint32_t force) {
   return Contained(ResultBadArgument, [&]() -> ResultCode {
-    ReadLockGuard global(globalLock);
-    HyphenatorInstance* found = LookupInstance(instance);
-    if (found == nullptr) return ResultBadHandle;
-    WriteLockGuard own(found->lock);
-    if (lexicon != static_cast<int32_t>(found->lexiconId.load())) return ResultBadLexiconId;
-    return found->CloseLexicon(force);
+    return WithInstance<InstanceHold::Owned>(instance, [&](HyphenatorInstance& found) -> ResultCode {
+      if (lexicon != static_cast<int32_t>(found.lexiconId.load())) return ResultBadLexiconId;
+      return found.CloseLexicon(force);
+    });
   });
 }

@@ -2,6 +2,7 @@
 #include "engine/Contained.h"
 #include "engine/Probes.h"
 #include "hyphenator/CopyrightText.h"
+#include "hyphenator/ExportFrame.h"
 #include "hyphenator/HyphenatorApi.h"
 #include "hyphenator/InstanceTable.h"
 
@@ -47,13 +48,11 @@ uint32_t VORPEL_CALL HyphenatorInit(int32_t* instanceOut, const InitParams* para
 
 uint32_t VORPEL_CALL HyphenatorTerminate(int32_t instance, uint32_t force) {
   return Contained(ResultBadArgument, [&]() -> ResultCode {
-    // Exclusive: no call runs on any instance while one is destroyed.
-    WriteLockGuard guard(globalLock);
-    HyphenatorInstance* found = LookupInstance(instance);
-    if (found == nullptr) return ResultBadHandle;
-    const ResultCode terminated = found->TerminateEngine(force);
-    DestroyInstance(instance);
-    return terminated;
+    return WithInstance<InstanceHold::Alone>(instance, [&](HyphenatorInstance& found) {
+      const ResultCode terminated = found.TerminateEngine(force);
+      DestroyInstance(instance);
+      return terminated;
+    });
   });
 }
 
@@ -62,10 +61,10 @@ uint32_t VORPEL_CALL HyphenatorSetOptions(uint32_t, uint32_t, uint32_t) { return
 uint32_t VORPEL_CALL HyphenatorGetOptions(int32_t instance, uint32_t option, uint32_t* valueOut) {
   return Contained(ResultBadArgument, [&]() -> ResultCode {
     if (valueOut == nullptr || ProbeWritable(valueOut, sizeof *valueOut) != ResultOk) return ResultBadArgument;
-    ReadLockGuard guard(globalLock);
-    if (LookupInstance(instance) == nullptr) return ResultBadHandle;
-    if (option != 1) return ResultUnsupported;
-    *valueOut = 0;
-    return ResultOk;
+    return WithInstance<InstanceHold::Shared>(instance, [&](HyphenatorInstance&) -> ResultCode {
+      if (option != 1) return ResultUnsupported;
+      *valueOut = 0;
+      return ResultOk;
+    });
   });
 }

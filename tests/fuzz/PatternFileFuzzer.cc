@@ -1,9 +1,9 @@
 // Arbitrary bytes as a pattern file, read by ReadPatternFile. Nothing may
 // crash or hang, and a file that is taken must leave tables that are safe
 // to walk: links inside the trie, op chains that end, siblings that ascend.
-// A file taken is then loaded into an instance, which hyphenates a few
-// words with it: whatever its classes, ops and distances, the pattern road
-// stays inside the word and its tables.
+// A file taken is then loaded into the pattern hyphenator, which hyphenates
+// a few words with it: whatever its classes, ops and distances, the pattern
+// road stays inside the word and its tables.
 //
 // The first input byte chooses the file: even, the rest of the input is the
 // whole file; odd, a valid header, letter classes and ops (the ops from the
@@ -18,8 +18,9 @@
 #include <string>
 #include <vector>
 
-#include "hyphenator/HyphenatorInstance.h"
+#include "hyphenator/LetterCode.h"
 #include "hyphenator/PatternFile.h"
+#include "hyphenator/PatternHyphenator.h"
 
 namespace {
 
@@ -94,24 +95,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   if (!ReadPatternFile(file.u16string().c_str(), *tables)) return 0;
   CheckSafe(tables->trie);
-  static auto instance = std::make_unique<HyphenatorInstance>();
-  if (instance->LoadPatterns(file.u16string().c_str()) != 0) std::abort();
-  // Words of letter codes: short and long ones, hyphens, the separator
-  // and stop codes, and the input's own bytes.
-  std::vector<std::vector<uint8_t>> words = {
-      {'k', 'a', 'l', 'l', 'a'}, {'a', 'b', 'c', '-', 'd', 'e', 'f'}, {'a'}, {'-', '-', '-'},
-      std::vector<uint8_t>(254, 'a'), std::vector<uint8_t>(511, 'l')};
-  std::vector<uint8_t> own;
+  static auto hyphenator = std::make_unique<PatternHyphenator>();
+  static ReaderWriterLock lock;
+  if (hyphenator->LoadPatterns(file.u16string().c_str()) != 0) std::abort();
+  // Words: short and long ones, hyphens, the separator and stop codes, and
+  // the input's own bytes, each as the unit of its letter code (a byte that
+  // is no letter code is left out: no unit has it).
+  std::vector<std::u16string> words = {
+      u"kalla", u"abc-def", u"a", u"---", std::u16string(254, u'a'), std::u16string(511, u'l')};
+  std::u16string own;
   for (size_t i = 1; i < size && own.size() < 64; ++i)
-    if (data[i] != 0) own.push_back(data[i]);
+    if (const char16_t unit = FromLetterCode(data[i]); unit != 0) own.push_back(unit);
   words.push_back(own);
   uint32_t breakCodes[512];
-  uint8_t changeBytes[512];
-  uint32_t caseClass = 0;
-  for (std::vector<uint8_t>& word : words) {
-    word.push_back(0);
-    const auto count = static_cast<uint32_t>(word.size() < 512 ? word.size() : 512);
-    instance->HyphenateByPatterns(word.data(), &caseClass, breakCodes, changeBytes, count);
+  char16_t changeUnits[512];
+  for (const std::u16string& word : words) {
+    const auto length = static_cast<uint32_t>(word.size());
+    const uint32_t count = length + 1 < 512 ? length + 1 : 512;
+    HyphenOutput output{breakCodes, changeUnits, count, 0};
+    hyphenator->HyphenateByPatterns(word.c_str(), length, output, lock);
   }
   return 0;
 }

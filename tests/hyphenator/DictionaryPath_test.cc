@@ -1,6 +1,6 @@
 // Where the dictionary of a pattern file lies: the file's name alone is
 // rewritten, never a folder or a server's name.
-#include "hyphenator/DictionaryPath.h"
+#include "hyphenator/HyphenatorInstance.h"
 
 #include <gtest/gtest.h>
 

@@ -14,8 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "hyphenator/HyphenatorInstance.h"
-#include "hyphenator/LetterCode.h"
+#include "hyphenator/PatternHyphenator.h"
 #include "tests/host/TempFolder.h"
 #include "tools/lexicon-writer/SourceError.h"
 #include "tools/lexicon-writer/HostForm.h"
@@ -136,25 +135,25 @@ TEST(PatternFileBytes, HeaderClassesSharedOpsAndNestedRecords) {
                                           0xF0, 0x2B, 0xAD}));
 }
 
-// Compiled patterns loaded into a hyphenator instance, which hyphenates
-// words by them as the pattern road does.
+// Compiled patterns loaded into the pattern hyphenator, which hyphenates
+// words by them.
 class PatternRoundTrip : public testing::Test {
  protected:
+  ~PatternRoundTrip() override { lock.Destroy(); }
+
   void Load(const Bytes& file) {
     folder.Write("hyph.pat", std::string(file.begin(), file.end()));
-    ASSERT_EQ(instance->LoadPatterns(folder.Wide("hyph.pat").c_str()), ResultOk);
+    ASSERT_EQ(hyphenator->LoadPatterns(folder.Wide("hyph.pat").c_str()), ResultOk);
   }
 
   // The word (UTF-8) with '-' at each break and '|' at each break after a
   // hyphen.
   std::string Hyphenate(const std::string& word) {
     const std::u16string units = DecodeUtf8(word);
-    uint8_t codes[hyphenOutputCapacity] = {};
-    for (size_t i = 0; i < units.size(); ++i) codes[i] = ToLetterCode(units[i]);
     uint32_t breaks[hyphenOutputCapacity];
-    uint8_t changes[hyphenOutputCapacity];
-    uint32_t caseClass = 7;
-    instance->HyphenateByPatterns(codes, &caseClass, breaks, changes, static_cast<uint32_t>(units.size()));
+    char16_t changes[hyphenOutputCapacity];
+    HyphenOutput output{breaks, changes, static_cast<uint32_t>(units.size()), 7};
+    hyphenator->HyphenateByPatterns(units.c_str(), static_cast<uint32_t>(units.size()), output, lock);
     std::u16string out;
     for (size_t j = 0; j < units.size(); ++j) {
       out += units[j];
@@ -169,7 +168,8 @@ class PatternRoundTrip : public testing::Test {
   }
 
   TempFolder folder;
-  std::unique_ptr<HyphenatorInstance> instance = std::make_unique<HyphenatorInstance>();
+  std::unique_ptr<PatternHyphenator> hyphenator = std::make_unique<PatternHyphenator>();
+  ReaderWriterLock lock;
 };
 
 TEST_F(PatternRoundTrip, WordsBreakWhereThePatternsSay) {

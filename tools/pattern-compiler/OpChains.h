@@ -12,7 +12,7 @@
 #include <tuple>
 #include <vector>
 
-#include "hyphenator/PatternTrie.h"
+#include "hyphenator/PatternFile.h"
 
 class OpChains {
  public:

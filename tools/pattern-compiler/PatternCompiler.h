@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "hyphenator/PatternTrie.h"
+#include "hyphenator/PatternFile.h"
 
 // The most that a pattern file holds: ops besides op 0, nodes besides the
 // root.

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "hyphenator/PatternTrie.h"
+#include "hyphenator/PatternFile.h"
 #include "tools/lexicon-writer/ByteWriter.h"
 #include "tools/pattern-compiler/TriePatterns.h"
 

@@ -3,7 +3,6 @@
 #include <optional>
 #include <unordered_map>
 
-#include "hyphenator/LetterClass.h"
 #include "hyphenator/PatternFile.h"
 #include "tools/lexicon-writer/HostForm.h"
 #include "tools/lexicon-writer/SourceError.h"

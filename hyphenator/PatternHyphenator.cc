@@ -1,14 +1,36 @@
-// The pattern road: the word is prepared through the letter classes,
-// matched against the pattern trie from every start position, and its odd
-// inter-letter values become breaks under the rules for word edges and
-// hyphens.
-#include <cstring>
+#include "hyphenator/PatternHyphenator.h"
 
-#include "hyphenator/HyphenatorInstance.h"
-#include "hyphenator/LetterClass.h"
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+#include "engine/text/WideString.h"
+#include "hyphenator/LetterCode.h"
+
+// The callback for letters and breaks that ask for it. Every selector gets
+// the null hook, so no hook changes a letter, a value or a change byte; the
+// calls are kept where a language's hook would come in.
+class HyphenationHook {
+ public:
+  virtual ~HyphenationHook() = default;
+  virtual void OnBreak(uint32_t /*position*/, uint8_t* /*changeByte*/, uint32_t* /*breakCode*/) {}
+  virtual void OnLetter(uint32_t /*position*/, uint8_t* /*value*/, uint8_t* /*letter*/) {}
+};
 
 namespace {
 
+class NullHyphenationHook : public HyphenationHook {
+ public:
+  void OnLetter(uint32_t, uint8_t*, uint8_t*) override {}
+};
+
+// Null (no hook) only when the allocation fails.
+std::unique_ptr<HyphenationHook> CreateHyphenationHook(uint8_t /*selector*/) {
+  return std::unique_ptr<HyphenationHook>(new (std::nothrow) NullHyphenationHook());
+}
+
+// The longest word the pattern road takes: 511 units and a terminator.
+constexpr uint32_t patternWordCapacity = 511;
 // A word may start after at most this many separators.
 constexpr int32_t leadingSeparatorLimit = 8;
 
@@ -16,9 +38,61 @@ bool AsksForHook(uint8_t letterClass) { return letterClass >= 0xF8 || (letterCla
 
 }  // namespace
 
-ResultCode HyphenatorInstance::HyphenateByPatterns(const uint8_t* word, uint32_t* caseClass, uint32_t* breakCodes,
-                                                   uint8_t* changeBytes, uint32_t count) {
-  if (word[0] == 0) return ResultOk;
+PatternHyphenator::PatternHyphenator() = default;
+PatternHyphenator::~PatternHyphenator() = default;
+
+ResultCode PatternHyphenator::LoadPatterns(const char16_t* patternPath) {
+  patternsLoaded = false;
+  if (!ReadPatternFile(patternPath, patterns)) {
+    patterns.trie.Clear();
+    return ResultPatternFileError;
+  }
+  hook = CreateHyphenationHook(patterns.hookSelector);
+  if (!hook) return ResultOutOfMemory;
+  IndexPatterns();
+  patternsLoaded = true;
+  return ResultOk;
+}
+
+void PatternHyphenator::DropPatterns() {
+  patternsLoaded = false;
+  patterns.trie.Clear();
+}
+
+ResultCode PatternHyphenator::HyphenateByPatterns(const char16_t* word, uint32_t length, HyphenOutput& output,
+                                                  ReaderWriterLock& lock, const LexiconsInForce* callers) {
+  const uint32_t count = output.count;
+  // The letters are coded while the whole word is tested, in one pass, and
+  // before the lock is taken.
+  const uint32_t m = std::min({length, count, patternWordCapacity});
+  uint8_t letterWord[patternWordCapacity + 1];
+  for (uint32_t i = 0; i < length; ++i) {
+    const uint8_t code = ToLetterCode(word[i]);
+    if (code != 0) {
+      if (i < m) letterWord[i] = code;
+      continue;
+    }
+    // A word the letter table cannot hold comes back as it is.
+    WideCopyBounded(output.changeBuffer, word, count);
+    return ResultOk;
+  }
+  letterWord[m] = 0;
+  WriteLockGuard own(lock);
+  // A close, or a close and a re-open under a new id, may have run while
+  // the check waited for the lock: the patterns now held are not the
+  // caller's lexicon's.
+  if (callers != nullptr && !callers->Holds()) return ResultBadLexiconId;
+  uint8_t changeBytes[hyphenOutputCapacity];
+  HyphenateLetters(letterWord, &output.caseClass, output.breakCodes, changeBytes, count);
+  // A space, no change, has no letter: its unit is 0, as for most entries.
+  for (uint32_t j = 0; j < m; ++j) output.changeBuffer[j] = changeBytes[j] == ' ' ? 0 : FromLetterCode(changeBytes[j]);
+  if (m < count) output.changeBuffer[m] = 0;
+  return ResultOk;
+}
+
+void PatternHyphenator::HyphenateLetters(const uint8_t* word, uint32_t* caseClass, uint32_t* breakCodes,
+                                         uint8_t* changeBytes, uint32_t count) {
+  if (word[0] == 0) return;
   // Without patterns (none opened, or the last file was refused) nothing
   // is matched: the word has no break.
   const bool prepared = patternsLoaded && PrepareWord(word);
@@ -30,10 +104,9 @@ ResultCode HyphenatorInstance::HyphenateByPatterns(const uint8_t* word, uint32_t
     MarkBreaks(breakCodes, changeBytes, word);
   }
   *caseClass = CaseLower;
-  return ResultOk;
 }
 
-bool HyphenatorInstance::PrepareWord(const uint8_t* word) {
+bool PatternHyphenator::PrepareWord(const uint8_t* word) {
   letters[0] = '.';
   values[0] = '0';
   int32_t length = 0;
@@ -63,7 +136,7 @@ bool HyphenatorInstance::PrepareWord(const uint8_t* word) {
   return true;
 }
 
-void HyphenatorInstance::IndexPatterns() {
+void PatternHyphenator::IndexPatterns() {
   const PatternTrie& trie = patterns.trie;
   std::memset(rootChildren, 0, sizeof rootChildren);
   // Siblings ascend strictly, so the root has at most 256 children.
@@ -79,12 +152,12 @@ void HyphenatorInstance::IndexPatterns() {
   }
 }
 
-void HyphenatorInstance::ApplyPatterns() {
+void PatternHyphenator::ApplyPatterns() {
   for (int32_t start = wordStart - 1; start <= wordEnd; ++start)
     if (MatchFrom(start)) return;
 }
 
-bool HyphenatorInstance::MatchFrom(int32_t start) {
+bool PatternHyphenator::MatchFrom(int32_t start) {
   const PatternTrie& trie = patterns.trie;
   const uint8_t first = LetterAt(start);
   uint16_t node = rootChildren[first];
@@ -97,7 +170,7 @@ bool HyphenatorInstance::MatchFrom(int32_t start) {
   }
 }
 
-void HyphenatorInstance::ApplyOps(int32_t position, uint16_t op) {
+void PatternHyphenator::ApplyOps(int32_t position, uint16_t op) {
   const PatternTrie& trie = patterns.trie;
   // The file reader took only chains that end within the table. Entries
   // that a malformed file places outside the word are passed over.
@@ -112,7 +185,7 @@ void HyphenatorInstance::ApplyOps(int32_t position, uint16_t op) {
   }
 }
 
-void HyphenatorInstance::MarkBreaks(uint32_t* breakCodes, uint8_t* changeBytes, const uint8_t* word) {
+void PatternHyphenator::MarkBreaks(uint32_t* breakCodes, uint8_t* changeBytes, const uint8_t* word) {
   bool afterHyphen = false;
   for (int32_t p = wordStart + 2; p <= wordEnd - 2; ++p) {
     if (LetterAt(p) == '-') {

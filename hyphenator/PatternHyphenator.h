@@ -1,0 +1,87 @@
+// A Liang hyphenator over one loaded pattern file: its tables, an index of
+// the trie's first two levels, and the word being hyphenated. One call takes
+// a UTF-16 word to break codes: the word is coded into letter codes,
+// prepared through the letter classes, matched against the trie from every
+// start position, and its odd inter-letter values become breaks under the
+// rules for word edges and hyphens.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/LexiconsInForce.h"
+#include "engine/ReaderWriterLock.h"
+#include "engine/ResultCodes.h"
+#include "hyphenator/HyphenatorApi.h"
+#include "hyphenator/PatternFile.h"
+
+constexpr ResultCode ResultPatternFileError = 3;
+
+// Break codes: entry j describes the boundary between units j and j+1.
+constexpr uint32_t BreakNone = 0;
+constexpr uint32_t BreakHyphen = 1;
+constexpr uint32_t BreakAfterHyphen = 4;
+constexpr uint32_t BreakWithChange = 5;
+constexpr uint32_t CaseLower = 0;
+
+// The longest word the output takes, and the letters a prepared word holds.
+constexpr uint32_t hyphenOutputCapacity = 512;
+constexpr uint32_t preparedLetterCapacity = 254;
+
+class HyphenationHook;
+
+class PatternHyphenator {
+ public:
+  PatternHyphenator();
+  PatternHyphenator(const PatternHyphenator&) = delete;
+  PatternHyphenator& operator=(const PatternHyphenator&) = delete;
+  ~PatternHyphenator();
+
+  // 0, or ResultPatternFileError with no patterns left loaded.
+  ResultCode LoadPatterns(const char16_t* patternPath);
+  void DropPatterns();
+
+  // The breaks of the word's length units into output, whose count is 1
+  // to 512 (the export refuses any other). A word with a unit that has no
+  // letter code comes back as it is in the change buffer. Loads and drops
+  // run under lock, and the prepared word lives here: once the word is
+  // coded the call holds lock exclusively, and then answers
+  // ResultBadLexiconId when callers (if given) no longer holds, for the
+  // tables are another lexicon's or none. 0 otherwise.
+  ResultCode HyphenateByPatterns(const char16_t* word, uint32_t length, HyphenOutput& output, ReaderWriterLock& lock,
+                                 const LexiconsInForce* callers = nullptr);
+
+ private:
+  // The road on the zero-terminated letter-code word: count break codes
+  // and count change bytes, none for an empty word.
+  void HyphenateLetters(const uint8_t* word, uint32_t* caseClass, uint32_t* breakCodes, uint8_t* changeBytes,
+                        uint32_t count);
+  bool PrepareWord(const uint8_t* word);
+  void ApplyPatterns();
+  // The tables of the trie's first two levels, from the loaded patterns.
+  void IndexPatterns();
+  bool MatchFrom(int32_t start);
+  void ApplyOps(int32_t position, uint16_t op);
+  void MarkBreaks(uint32_t* breakCodes, uint8_t* changeBytes, const uint8_t* word);
+  // The letter at a position of the letter-code word, and the value of the
+  // boundary before it; wordStart - 1 is the leading '.', wordEnd the
+  // trailing one.
+  uint8_t LetterAt(int32_t position) const { return letters[position + 1 - wordStart]; }
+  uint8_t& ValueBefore(int32_t position) { return values[position + 1 - wordStart]; }
+
+  bool patternsLoaded = false;
+  std::unique_ptr<HyphenationHook> hook;
+  // Positions in the letter-code word: the first letter, and the unit that
+  // ended the prepared word; wordEnd - wordStart letters lie between them.
+  int32_t wordStart = 0;
+  int32_t wordEnd = 0;
+  uint8_t letters[preparedLetterCapacity + 3] = {};
+  uint8_t values[preparedLetterCapacity + 4] = {};
+  PatternTables patterns;
+  // Every start position of a word looks up a child of the root and one of
+  // its children, in lists that hold most letters: tables index them by
+  // letter (0 for none), the second by the rank of the root's child.
+  uint16_t rootChildren[256] = {};
+  uint8_t rootChildRanks[256] = {};
+  uint16_t grandChildren[256][256] = {};
+};
