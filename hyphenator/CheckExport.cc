@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr ResultCode ResultNoRoom = 6;
 constexpr char16_t softHyphen = 0x00AD;
 
 // Aligns the stored form with the word: a soft hyphen marks a break before

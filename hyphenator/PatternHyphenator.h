@@ -15,15 +15,6 @@
 #include "hyphenator/HyphenatorApi.h"
 #include "hyphenator/PatternFile.h"
 
-constexpr ResultCode ResultPatternFileError = 3;
-
-// Break codes: entry j describes the boundary between units j and j+1.
-constexpr uint32_t BreakNone = 0;
-constexpr uint32_t BreakHyphen = 1;
-constexpr uint32_t BreakAfterHyphen = 4;
-constexpr uint32_t BreakWithChange = 5;
-constexpr uint32_t CaseLower = 0;
-
 // The longest word the output takes, and the letters a prepared word holds.
 constexpr uint32_t hyphenOutputCapacity = 512;
 constexpr uint32_t preparedLetterCapacity = 254;

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr uint32_t badHandle = 0x00810002;
-constexpr uint32_t badLexiconId = 0x00830002;
 
 TEST(HyphenatorInit, HandsOutTheLowestFreeIdOfTwentyThree) {
   std::vector<int32_t> ids;
@@ -66,11 +64,11 @@ TEST(HyphenatorExports, EveryIdOutsideTheTableOrOfAnEmptySlotIsABadHandle) {
   uint32_t value = 0;
   for (int32_t id : {0, 24, -1, gone}) {
     SCOPED_TRACE(id);
-    EXPECT_EQ(Hyphenator().Check(id, &input, &output), badHandle);
-    EXPECT_EQ(Hyphenator().CloseLex(id, 0, 0), badHandle);
-    EXPECT_EQ(Hyphenator().GetOptions(id, 1, &value), badHandle);
-    EXPECT_EQ(Hyphenator().OpenLex(id, &in, &out), badHandle);
-    EXPECT_EQ(Hyphenator().Terminate(id, 0), badHandle);
+    EXPECT_EQ(Hyphenator().Check(id, &input, &output), ResultBadHandle);
+    EXPECT_EQ(Hyphenator().CloseLex(id, 0, 0), ResultBadHandle);
+    EXPECT_EQ(Hyphenator().GetOptions(id, 1, &value), ResultBadHandle);
+    EXPECT_EQ(Hyphenator().OpenLex(id, &in, &out), ResultBadHandle);
+    EXPECT_EQ(Hyphenator().Terminate(id, 0), ResultBadHandle);
     EXPECT_EQ(Hyphenator().SetOptions(static_cast<uint32_t>(id), 1, 0), ResultUnsupported);
   }
 }
@@ -135,14 +133,14 @@ TEST(HyphenatorOptions, OnlyOptionOneAnswersAndNothingCanBeSet) {
 TEST(HyphenatorLexicon, ANewOrClosedInstanceHasNoLexiconToCloseOrCheck) {
   const int32_t id = NewHyphenatorInstance();
   // Id 0 matches a new instance's; the engine has no lexicon 0 to close.
-  EXPECT_EQ(Hyphenator().CloseLex(id, 0, 0), badLexiconId);
-  EXPECT_EQ(Hyphenator().CloseLex(id, 1, 0), badLexiconId);
+  EXPECT_EQ(Hyphenator().CloseLex(id, 0, 0), ResultBadLexiconId);
+  EXPECT_EQ(Hyphenator().CloseLex(id, 1, 0), ResultBadLexiconId);
   const int32_t lexicons[] = {0};
   const HyphenInput input{u"kala", lexicons, 1};
   uint32_t codes[8] = {7, 7, 7, 7, 7, 7, 7, 7};
   char16_t changes[8] = {};
   HyphenOutput output{codes, changes, 8, 0};
-  EXPECT_EQ(Hyphenator().Check(id, &input, &output), badLexiconId);
+  EXPECT_EQ(Hyphenator().Check(id, &input, &output), ResultBadLexiconId);
   EXPECT_EQ(codes[0], 7u);
   EXPECT_EQ(Hyphenator().Terminate(id, 0), ResultOk);
 }

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr uint32_t badLexiconId = 0x00830002;
 // Each pattern set breaks "kalla" in its own place.
 const std::string patternsA = "[patterns]\nl1l\n";
 const std::string patternsB = "[patterns]\n1ll\n";
@@ -107,7 +106,7 @@ TEST_F(HyphenatorOpenClose, OneDictionaryAndOneIdThroughReopensRefusalsAndCloses
   EXPECT_EQ(Hyphenated(u"kala"), u"ka-la");
 
   const int32_t idB = OpenOrFail(b);
-  EXPECT_EQ(CheckWith(idA, u"kala").result, badLexiconId);
+  EXPECT_EQ(CheckWith(idA, u"kala").result, ResultBadLexiconId);
   EXPECT_EQ(Hyphenated(u"kalla"), u"ka-lla");  // B's patterns
   EXPECT_EQ(Hyphenated(u"bila"), u"bi-la");    // B's dictionary
   EXPECT_EQ(Hyphenated(u"kala"), u"kala");     // A's dictionary is closed
@@ -129,14 +128,14 @@ TEST_F(HyphenatorOpenClose, OneDictionaryAndOneIdThroughReopensRefusalsAndCloses
   EXPECT_EQ(missing.out.lexicon, -1);
   EXPECT_EQ(Hyphenated(u"bila"), u"bi-la");
 
-  EXPECT_EQ(Hyphenator().CloseLex(instance, idB + 1, 0), badLexiconId);
+  EXPECT_EQ(Hyphenator().CloseLex(instance, idB + 1, 0), ResultBadLexiconId);
   EXPECT_EQ(Hyphenated(u"bila"), u"bi-la");
   EXPECT_EQ(Hyphenator().CloseLex(instance, idB, 0), ResultOk);
-  EXPECT_EQ(Check(u"bila").result, badLexiconId);
-  EXPECT_EQ(CheckWith(-1, u"bila").result, badLexiconId);
-  EXPECT_EQ(Hyphenator().CloseLex(instance, idB, 0), badLexiconId);
+  EXPECT_EQ(Check(u"bila").result, ResultBadLexiconId);
+  EXPECT_EQ(CheckWith(-1, u"bila").result, ResultBadLexiconId);
+  EXPECT_EQ(Hyphenator().CloseLex(instance, idB, 0), ResultBadLexiconId);
   // Id -1 names the closed instance; the engine has nothing to close.
-  EXPECT_EQ(Hyphenator().CloseLex(instance, -1, 0), badLexiconId);
+  EXPECT_EQ(Hyphenator().CloseLex(instance, -1, 0), ResultBadLexiconId);
 
   // Opened again, the instance works as before.
   OpenOrFail(a);

@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr uint32_t badHandle = 0x00810002;
-constexpr uint32_t badLexiconId = 0x00830002;
 
 class HyphenatorConcurrency : public testing::Test {
  protected:
@@ -78,7 +76,7 @@ TEST_F(HyphenatorConcurrency, ChecksRunWhileOneInstanceOpensItsLexiconAgainAndAg
           // Either lexicon's answer, or a refusal of an id just replaced.
           const Answer patterns = Hyphenate(shared, sharedLexicon, u"kalla");
           const Answer stored = Hyphenate(shared, sharedLexicon, u"kala");
-          if (patterns.result == badLexiconId || stored.result == badLexiconId) continue;
+          if (patterns.result == ResultBadLexiconId || stored.result == ResultBadLexiconId) continue;
           if (patterns.result != 0 || (patterns.marked != u"kal-la" && patterns.marked != u"ka-lla")) ++wrong;
           if (stored.result != 0 || (stored.marked != u"ka-la" && stored.marked != u"kala")) ++wrong;
         } else {
@@ -128,7 +126,7 @@ TEST_F(HyphenatorConcurrency, ChecksDuringACloseAndReopenAnswerFromTheirLexiconO
         const Expected& expected = (current & 1) != 0 ? byA : byB;
         for (const bool patterns : {true, false}) {
           const Answer answer = Hyphenate(instance, lexicon, patterns ? u"kalla" : u"kala");
-          if (answer.result == badLexiconId) continue;
+          if (answer.result == ResultBadLexiconId) continue;
           ++answered;
           if (answer.result != 0 || answer.marked != (patterns ? expected.patternWord : expected.storedWord))
             ++wrong;
@@ -164,7 +162,7 @@ TEST_F(HyphenatorConcurrency, TerminateWaitsForTheChecksInsideTheInstance) {
       for (;;) {
         const Answer answer = Hyphenate(instance, lexicon, u"kalla");
         started = true;
-        if (answer.result == badHandle) return;  // the instance is gone
+        if (answer.result == ResultBadHandle) return;  // the instance is gone
         if (answer.result != 0 || answer.marked != u"kal-la") ++wrong;
       }
     });

@@ -15,8 +15,6 @@
 namespace {
 
 constexpr uint32_t LexiconHyphenation = 4;
-constexpr uint32_t BreakHyphen = 1;
-constexpr uint32_t BreakAfterHyphen = 4;
 constexpr uint32_t outputEntries = 512;
 
 void Usage(const char* program) {
