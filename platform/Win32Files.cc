@@ -127,18 +127,47 @@ bool IsSeparator(Char c) {
 
 }  // namespace
 
+namespace {
+
+// Another process that puts a new list in place holds the name for a
+// moment in a way that refuses other opens: such a refusal is waited out
+// for a while, as the replace waits out readers. A reader shares deletion,
+// so that a replace need not wait for it where the system allows.
+constexpr DWORD openWaitMilliseconds = 2000;
+
+template <class Open>
+HANDLE OpenWaitingForReplace(Open open) {
+  const DWORD start = ::GetTickCount();
+  DWORD pause = 1;
+  for (;;) {
+    const HANDLE handle = open();
+    if (handle != INVALID_HANDLE_VALUE || ::GetLastError() != ERROR_SHARING_VIOLATION ||
+        ::GetTickCount() - start >= openWaitMilliseconds)
+      return handle;
+    ::Sleep(pause);
+    pause = pause < 16 ? pause * 2 : pause;
+  }
+}
+
+DWORD SharingFor(FileMode mode) { return mode == FileMode::Read ? sharing | FILE_SHARE_DELETE : sharing; }
+
+}  // namespace
+
 File* OpenFileWide(const char16_t* path, FileMode mode) {
   if (path == nullptr || failures::OpenFails()) return nullptr;
   const Access how = AccessFor(mode);
-  return AdoptDiskFile(
-      ::CreateFileW(Wide(path), how.access, sharing, nullptr, how.disposition, FILE_ATTRIBUTE_NORMAL, nullptr));
+  return AdoptDiskFile(OpenWaitingForReplace([&] {
+    return ::CreateFileW(Wide(path), how.access, SharingFor(mode), nullptr, how.disposition, FILE_ATTRIBUTE_NORMAL,
+                         nullptr);
+  }));
 }
 
 File* OpenFileNarrow(const char* path, FileMode mode) {
   if (path == nullptr || failures::OpenFails()) return nullptr;
   const Access how = AccessFor(mode);
-  return AdoptDiskFile(
-      ::CreateFileA(path, how.access, sharing, nullptr, how.disposition, FILE_ATTRIBUTE_NORMAL, nullptr));
+  return AdoptDiskFile(OpenWaitingForReplace([&] {
+    return ::CreateFileA(path, how.access, SharingFor(mode), nullptr, how.disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+  }));
 }
 
 int64_t ReadFile(File* file, void* buffer, size_t size) {
