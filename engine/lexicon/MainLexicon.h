@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/files/FileStream.h"
 #include "engine/lexicon/Lexicon.h"
 #include "engine/lexicon/RuleGraph.h"
 #include "engine/lexicon/WordTrie.h"
-#include "engine/text/FileStream.h"
 
 class MainLexicon : public Lexicon {
  public:

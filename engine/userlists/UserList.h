@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/files/FileSystem.h"
 #include "engine/lexicon/Lexicon.h"
-#include "engine/text/FileSystem.h"
 #include "engine/text/TextEncoding.h"
 #include "engine/userlists/EntryStore.h"
 #include "platform/Platform.h"
