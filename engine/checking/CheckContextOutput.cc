@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "engine/CheckCommands.h"
 #include "engine/InterfaceRecords.h"
 #include "engine/SpellEngine.h"
-#include "engine/checking/CheckCommands.h"
 #include "engine/checking/CheckContext.h"
 #include "engine/text/WideString.h"
 

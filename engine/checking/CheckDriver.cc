@@ -2,9 +2,9 @@
 // range word by word under the host's options.
 #include <atomic>
 
+#include "engine/CheckCommands.h"
 #include "engine/InterfaceRecords.h"
 #include "engine/SpellEngine.h"
-#include "engine/checking/CheckCommands.h"
 #include "engine/checking/CheckContext.h"
 #include "engine/checking/VerifyResults.h"
 #include "engine/text/CaseCode.h"

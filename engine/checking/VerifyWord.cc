@@ -1,8 +1,8 @@
 // One word over the call list: as written, then in its case variants, and
 // for a word in capitals against the stored forms of the main lexicons.
+#include "engine/CheckCommands.h"
 #include "engine/InterfaceRecords.h"
 #include "engine/SpellEngine.h"
-#include "engine/checking/CheckCommands.h"
 #include "engine/checking/CheckContext.h"
 #include "engine/checking/TrieSearch.h"
 #include "engine/checking/VerifyResults.h"

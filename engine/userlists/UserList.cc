@@ -1,7 +1,7 @@
 #include "engine/userlists/UserList.h"
 
+#include "engine/CheckCommands.h"
 #include "engine/InterfaceRecords.h"
-#include "engine/checking/CheckCommands.h"
 #include "engine/checking/CheckContext.h"
 #include "engine/checking/TrieSearch.h"
 #include "engine/text/WideString.h"
