@@ -13,6 +13,7 @@
 #include "engine/LexiconsInForce.h"
 #include "engine/ReaderWriterLock.h"
 #include "engine/ResultCodes.h"
+#include "engine/checking/VerifyResults.h"
 #include "engine/lexicon/Lexicon.h"
 #include "engine/text/Tokeniser.h"
 
@@ -39,6 +40,13 @@ constexpr uint32_t OptionsAccepted = 0x7044F;
 constexpr uint32_t OptionsSupported = 0x6044F;
 
 constexpr int32_t BuiltinTypeCount = 3;
+
+// What HyphenateWord answers when no open lexicon gives the word's form:
+// the caller then hyphenates by its patterns. It is no result code, though
+// it has the value of ResultOutOfMemory, which a range too long for a word
+// would have given.
+constexpr uint32_t HyphenationNotFound = 1;
+static_assert(HyphenationNotFound == ResultOutOfMemory);
 constexpr size_t previousWordCapacity = wordBufferUnits;
 
 class SpellEngine {
@@ -70,17 +78,17 @@ class SpellEngine {
   ResultCode AnalyseWord(CheckContext& context, char16_t* word, const CheckInput& input, CheckOutput& output);
   ResultCode BuildCallList(CheckContext& context, const CheckInput* input, uint32_t mode);
   ResultCode AddToCallList(CheckContext& context, int64_t handle, uint32_t mode);
-  // 0 accepted, 1 unknown, 2 and 3 replaced, 4 known only with other hyphens.
-  int32_t VerifyWithVariants(CheckContext& context, const char16_t* word, const CheckInput& input,
-                             CheckOutput* output);
+  // A verdict: accepted, unknown, replaced, or known only with other hyphens.
+  VerifyResult VerifyWithVariants(CheckContext& context, const char16_t* word, const CheckInput& input,
+                                  CheckOutput* output);
   // A verification result over the call list; replacements are appended to
   // the output when one is given.
-  int32_t VerifyInLexicons(CheckContext& context, const char16_t* word, CheckOutput* output);
-  int32_t VerifyVariant(CheckContext& context, const char16_t* word, CheckOutput* output);
-  int32_t VerifyInLexicon(CheckContext& context, const char16_t* word, Lexicon& lexicon, CheckOutput* output);
+  VerifyResult VerifyInLexicons(CheckContext& context, const char16_t* word, CheckOutput* output);
+  VerifyResult VerifyVariant(CheckContext& context, const char16_t* word, CheckOutput* output);
+  VerifyResult VerifyInLexicon(CheckContext& context, const char16_t* word, Lexicon& lexicon, CheckOutput* output);
   // The text without its hyphenation points, verified over the context's
   // call list without an output record (a compound's joined text).
-  int32_t ReverifyWhole(CheckContext& context, const char16_t* text);
+  VerifyResult ReverifyWhole(CheckContext& context, const char16_t* text);
 
   // Commands 3 and 7 over the context's call list and word; the output's
   // status.
@@ -92,11 +100,13 @@ class SpellEngine {
   uint32_t TakeCandidate(TrieSearch& search, const FlagTable& flagTable, const TrieNode& terminal,
                          const char16_t* input, int32_t cost);
   // The word's stored form from the first open lexicon that knows it, with
-  // U+00AD at every permitted break, into buffer: 0 found, 1 not found (also
-  // when the form does not fit), or the result of the word's analysis. With
+  // U+00AD at every permitted break, into buffer: ResultOk, or
+  // HyphenationNotFound (also when the form does not fit), or the result of
+  // the word's analysis. With
   // inForce given and not holding, ResultBadLexiconId and nothing searched.
   ResultCode HyphenateWord(const char16_t* word, uint32_t length, char16_t* buffer, uint32_t capacity,
                            const LexiconsInForce* inForce = nullptr);
+  // ResultOk or HyphenationNotFound.
   ResultCode LookupFormInLexicons(CheckContext& context, const char16_t* word, CheckOutput& output);
 
   ResultCode AddUdr(int32_t handle, const char16_t* word);
@@ -145,7 +155,7 @@ class SpellEngine {
   // The open user list of a handle, or null (also for a main lexicon).
   UserList* UserListAt(int32_t handle) const;
   // One lexicon's verdict on the word, without an output record.
-  int32_t VerifyQuietly(CheckContext& context, const char16_t* word, Lexicon& lexicon);
+  VerifyResult VerifyQuietly(CheckContext& context, const char16_t* word, Lexicon& lexicon);
   // Every remembered handle that names the slot becomes -1.
   void ForgetHandle(int64_t handle);
   // Commands 2 and 10 under the engine lock.
@@ -155,7 +165,7 @@ class SpellEngine {
   bool RepeatsPreviousWord(const char16_t* word);
   void ClearPreviousWord();
   // The all-capitals word against the stored forms of the call list.
-  int32_t MatchStoredForms(CheckContext& context, const char16_t* word, bool& mismatch);
+  VerifyResult MatchStoredForms(CheckContext& context, const char16_t* word, bool& mismatch);
 
   std::atomic<uint32_t> optionWord{0};
   std::atomic<int16_t> sentenceState{0};

@@ -6,7 +6,7 @@
 
 CheckContext::CheckContext(SpellEngine* engine)
     : engine(engine), options(engine != nullptr ? engine->OptionWord() : 0), costs(CurrentCostTable()) {
-  margin = costs[0];
+  margin = costs[CostInsert];
 }
 
 // The best texts are C heap copies.

@@ -10,6 +10,7 @@
 
 #include "engine/lexicon/AnalysisList.h"
 #include "engine/lexicon/CostTable.h"
+#include "engine/text/CaseCode.h"
 #include "engine/text/Tokeniser.h"
 
 class Lexicon;
@@ -56,7 +57,7 @@ struct CheckContext {
 
   SpellEngine* const engine;
   uint32_t options;
-  int16_t caseCode = 0;
+  CaseCode caseCode = CaseCodePlain;
   // Whether the caller's lexicon array may be read; the call list refuses
   // it otherwise.
   bool lexiconsReadable = false;

@@ -28,6 +28,12 @@ bool IsRoman(const char16_t* word) {
   return WideSpanInSet(word, "ivxlcdm") == length || WideSpanInSet(word, "IVXLCDM") == length;
 }
 
+// A verdict as the host's status: the first four share their values, and
+// a word known only with other hyphens is unknown.
+static_assert(VerifyAccepted == StatusOk && VerifyUnknown == StatusUnknownWord &&
+              VerifyReplaceFinal == StatusReplaceFinal && VerifyReplaceOffer == StatusReplaceOffer);
+uint32_t StatusOf(VerifyResult r) { return r == VerifyHyphenMismatch ? StatusUnknownWord : static_cast<uint32_t>(r); }
+
 // What an earlier word of the run left in the output is dropped.
 void DiscardReplacements(CheckOutput& output) {
   if (output.entryCount == 0 && output.bufferUsed == 0) return;
@@ -103,8 +109,8 @@ ResultCode SpellEngine::AnalyseWord(CheckContext& context, char16_t* word, const
   output.processedLength = input.rangeLength;
   output.errorLength = static_cast<uint32_t>(g);
   output.errorStart = static_cast<uint32_t>(start - text);
-  int16_t caseCode = static_cast<int16_t>(ComputeCaseCode(word, flags, sentenceState.load(std::memory_order_relaxed)));
-  if (caseCode != 0 && caseCode != 255) {
+  CaseCode caseCode = ComputeCaseCode(word, flags, sentenceState.load(std::memory_order_relaxed));
+  if (caseCode != CaseCodePlain && caseCode != CaseCodeAllCaps) {
     uint32_t upper = 0;
     uint32_t lower = 0;
     for (const char16_t* u = word; *u != 0; ++u) {
@@ -112,7 +118,7 @@ ResultCode SpellEngine::AnalyseWord(CheckContext& context, char16_t* word, const
       if ((cls & ClassUpper) != 0) ++upper;
       if ((cls & ClassLower) != 0) ++lower;
     }
-    if (upper + lower != 0 && lower * 100 / (lower + upper) < lowerSharePercent) caseCode = 255;
+    if (upper + lower != 0 && lower * 100 / (lower + upper) < lowerSharePercent) caseCode = CaseCodeAllCaps;
   }
   context.caseCode = caseCode;
   output.status = StatusOk;
@@ -162,15 +168,12 @@ ResultCode SpellEngine::VerifyRange(uint32_t command, const CheckInput& input, C
                            ((options & OptionIgnoreDigits) != 0 && HasDigit(word));
       bool leave = false;
       if (!skipped) {
-        context.caseCode =
-            static_cast<int16_t>(ComputeCaseCode(word, flags, sentenceState.load(std::memory_order_relaxed)));
+        context.caseCode = ComputeCaseCode(word, flags, sentenceState.load(std::memory_order_relaxed));
         for (;;) {
           if (g == 1 && (options & OptionIgnoreSingleLetters) != 0) break;
           if ((options & OptionIgnoreAllCaps) != 0 && (flags & ClassLower) == 0) break;
           if ((options & OptionIgnoreRoman) != 0 && IsRoman(word)) break;
-          int32_t r = VerifyWithVariants(context, word, input, &output);
-          if (r == VerifyHyphenMismatch) r = StatusUnknownWord;
-          e = static_cast<uint32_t>(r);
+          e = StatusOf(VerifyWithVariants(context, word, input, &output));
           PlaceReplacements(output, static_cast<uint32_t>(cur - text), static_cast<uint32_t>(g));
           if ((flags & (TrailingUnit | TrailingHyphen)) == 0) break;
           if (e == StatusOk) {

@@ -16,8 +16,10 @@ ResultCode SpellEngine::HyphenateWord(const char16_t* word, uint32_t length, cha
   CheckOutput output{buffer, &entry, 0, 0, 0, 0, 0, 0, 1, 0, capacity};
   ReadLockGuard guard(engineLock);
   if (inForce != nullptr && !inForce->Holds()) return ResultBadLexiconId;
+  // A range too long for a word (ResultOutOfMemory from the analysis) is no
+  // lexicon's word either.
   if (const ResultCode analysed = AnalyseWord(context, context.word, input, output); analysed != ResultOk)
-    return analysed;
+    return analysed == ResultOutOfMemory ? HyphenationNotFound : analysed;
   return LookupFormInLexicons(context, context.word, output);
 }
 
@@ -27,7 +29,7 @@ ResultCode SpellEngine::LookupFormInLexicons(CheckContext& context, const char16
     if (context.callList[i]->LookupStoredForm(word, context, context.candidate) == 0) continue;
     // A form that does not fit is no answer: the caller then hyphenates by
     // its patterns.
-    return context.AppendSuggestion(context.candidate, -1, &output) == 0 ? ResultOk : 1;
+    return context.AppendSuggestion(context.candidate, -1, &output) == 0 ? ResultOk : HyphenationNotFound;
   }
-  return 1;
+  return HyphenationNotFound;
 }

@@ -24,7 +24,7 @@ void StripHyphenationPoints(char16_t* dst, const char16_t* src) {
   *dst = 0;
 }
 
-int32_t SpellEngine::VerifyQuietly(CheckContext& context, const char16_t* word, Lexicon& lexicon) {
+VerifyResult SpellEngine::VerifyQuietly(CheckContext& context, const char16_t* word, Lexicon& lexicon) {
   context.compoundAbort = 0;
   const uint32_t v = lexicon.Verify(word, context);
   if (context.compoundAbort != 0) return VerifyCompoundAbort;
@@ -42,7 +42,7 @@ int32_t SpellEngine::VerifyQuietly(CheckContext& context, const char16_t* word, 
   }
 }
 
-int32_t SpellEngine::ReverifyWhole(CheckContext& context, const char16_t* text) {
+VerifyResult SpellEngine::ReverifyWhole(CheckContext& context, const char16_t* text) {
   // Stripping only shortens, so the copy fits a word buffer; a zero before
   // it keeps a look one unit back inside.
   char16_t units[1 + wordBufferUnits] = {};
@@ -53,9 +53,9 @@ int32_t SpellEngine::ReverifyWhole(CheckContext& context, const char16_t* text) 
   StripHyphenationPoints(copy, text);
   const char16_t* const whole = context.wholeWord;
   context.wholeWord = copy;
-  int32_t result = VerifyNotFound;
+  VerifyResult result = VerifyNotFound;
   for (int32_t i = 0; i < context.callListCount; ++i) {
-    const int32_t r = VerifyQuietly(context, copy, *context.callList[i]);
+    const VerifyResult r = VerifyQuietly(context, copy, *context.callList[i]);
     if (r == VerifyNotFound) continue;
     if (r == VerifyCompoundAbort || r == VerifyReplaceOffer || r == VerifyHyphenMismatch) {
       result = r;

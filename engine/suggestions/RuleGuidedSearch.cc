@@ -101,7 +101,7 @@ void TrieSearch::Follow(uint32_t node, const Step& next) {
 
 void TrieSearch::Guided(uint32_t list, const Step& step) {
   if (list == noNode || step.cost > context->ceiling || --context->stepsLeft < 0) return;
-  const int32_t pending = step.operation == opSubstitute ? context->costs[1] : 0;
+  const int32_t pending = step.operation == opSubstitute ? context->costs[CostSubstitute] : 0;
   if (step.cost + pending <= context->ceiling) GuidedRules(list, step, pending);
   uint32_t remembered = noNode;
   for (uint32_t node = list; node != noNode; node = Node(node).nextSibling) {
@@ -150,7 +150,7 @@ void TrieSearch::GuidedRules(uint32_t list, const Step& step, int32_t pending) {
         int32_t cost = step.cost + pending + context->costs[static_cast<size_t>(alt->costIndex)];
         const int compared = alt->compareCount < 16 ? alt->compareCount : 16;
         for (int i = 0; i < compared; ++i)
-          if ((replacementCase >> (2 * i) & 3) != (spanCase >> (2 * i) & 3)) cost += context->costs[5];
+          if ((replacementCase >> (2 * i) & 3) != (spanCase >> (2 * i) & 3)) cost += context->costs[CostCase];
         output += length;
         Guided(length == 0 ? list : next, Step{cost, opNone, 0, replacementCase | spanCase, alt->nextState, false,
                                               empty ? step.emptyRewrites + 1 : 0});
@@ -170,7 +170,7 @@ void TrieSearch::GuidedNode(uint32_t node, const Step& step, int32_t pending, ui
   if (code != 0 && u != 0 && (code == u || ToUpperCase(code) == ToUpperCase(u))) {
     if (!Fits(1)) return;
     const bool exact = code == u;
-    const int32_t cost = step.cost + pending + (exact ? 0 : context->costs[5]);
+    const int32_t cost = step.cost + pending + (exact ? 0 : context->costs[CostCase]);
     const uint32_t history = step.caseHistory << 2 | (exact ? CaseCodeOf(u) : 3u);
     // A pending substitution passes over the word's hyphen.
     const int32_t operation = u == u'-' ? step.operation : opNone;
@@ -190,10 +190,10 @@ void TrieSearch::GuidedNode(uint32_t node, const Step& step, int32_t pending, ui
       // The input-side edit, on this node only.
       ++input;
       if (u == input[-2] && u != input[0]) {
-        Guided(node, Step{step.cost + context->costs[6], opNone, 0, step.caseHistory,
+        Guided(node, Step{step.cost + context->costs[CostDropDoubled], opNone, 0, step.caseHistory,
                           NextOr(initialState, u, initialState), true, 0});
       } else {
-        Guided(node, Step{step.cost + context->costs[2], opDelete, 0, 0, initialState, true, 0});
+        Guided(node, Step{step.cost + context->costs[CostDelete], opDelete, 0, 0, initialState, true, 0});
       }
       --input;
       if (code != 0 && Fits(1)) {
@@ -210,11 +210,11 @@ void TrieSearch::GuidedNode(uint32_t node, const Step& step, int32_t pending, ui
     }
     if (!Fits(1)) return;
     const char16_t before = input[-1];
-    Step next{step.cost + context->costs[0], opInsert, 0, 0, initialState, false, 0};
+    Step next{step.cost + context->costs[CostInsert], opInsert, 0, 0, initialState, false, 0};
     if (code == u'-') {
-      next = Step{step.cost + context->costs[4], opNone, 0, 0, initialState, false, 0};
+      next = Step{step.cost + context->costs[CostHyphen], opNone, 0, 0, initialState, false, 0};
     } else if (before != 0 && code == before && output[-1] == before) {
-      next = Step{step.cost + context->costs[7], opNone, 0, step.caseHistory, NextOr(initialState, before, initialState),
+      next = Step{step.cost + context->costs[CostInsertDoubling], opNone, 0, step.caseHistory, NextOr(initialState, before, initialState),
                   false, 0};
     }
     *output++ = code;
@@ -227,7 +227,7 @@ void TrieSearch::GuidedNode(uint32_t node, const Step& step, int32_t pending, ui
     if (code != 0 && (code == before || ToUpperCase(code) == ToUpperCase(before)) && Fits(1)) {
       *output++ = code;
       ++input;
-      Follow(node, Step{step.cost + context->costs[3], opTranspose, 0, 0, initialState, false, 0});
+      Follow(node, Step{step.cost + context->costs[CostTranspose], opTranspose, 0, 0, initialState, false, 0});
       --input;
       --output;
     }
@@ -236,7 +236,7 @@ void TrieSearch::GuidedNode(uint32_t node, const Step& step, int32_t pending, ui
     remembered = node;
   } else if (code == u'-' && Fits(1)) {
     *output++ = code;
-    Follow(node, Step{step.cost + context->costs[4], step.operation, step.substituted, 0, initialState, false, 0});
+    Follow(node, Step{step.cost + context->costs[CostHyphen], step.operation, step.substituted, 0, initialState, false, 0});
     --output;
   }
 }

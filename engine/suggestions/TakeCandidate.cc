@@ -52,7 +52,7 @@ uint32_t SpellEngine::TakeCandidate(TrieSearch& search, const FlagTable& flagTab
   if (input[0] != 0) {
     // A compound: the junction mark, then the rest searched in every main
     // lexicon of the call. The mark and a unit behind it need room.
-    const int32_t junction = cost + context.costs[11];
+    const int32_t junction = cost + context.costs[CostJunction];
     char16_t* const mark = search.output;
     if (context.partCount >= context.partLimit - 1 || junction > context.ceiling || mark + 3 > context.CandidateEnd())
       return 0;
@@ -60,11 +60,11 @@ uint32_t SpellEngine::TakeCandidate(TrieSearch& search, const FlagTable& flagTab
     mark[1] = junctionMark[1];
     // When the parts so far cost more than their junctions, the rest must
     // match at no further cost, and later junctions on the path are free.
-    const int32_t ceiling = context.ceiling, junctionCost = context.costs[11];
-    const bool lowered = cost > context.partCount * context.costs[11] && junction < context.ceiling;
+    const int32_t ceiling = context.ceiling, junctionCost = context.costs[CostJunction];
+    const bool lowered = cost > context.partCount * context.costs[CostJunction] && junction < context.ceiling;
     if (lowered) {
       context.ceiling = junction;
-      context.costs[11] = 0;
+      context.costs[CostJunction] = 0;
     }
     ++context.partCount;
     for (int32_t i = 0; i < context.callListCount; ++i) {
@@ -73,7 +73,7 @@ uint32_t SpellEngine::TakeCandidate(TrieSearch& search, const FlagTable& flagTab
     }
     --context.partCount;
     if (lowered) {
-      context.costs[11] = junctionCost;
+      context.costs[CostJunction] = junctionCost;
       context.ceiling = ceiling;
     }
     return 0;
@@ -95,10 +95,10 @@ uint32_t SpellEngine::TakeCandidate(TrieSearch& search, const FlagTable& flagTab
     if (r != VerifyNotFound) return 0;
   }
   bool offered = false;
-  if (context.caseCode != 0) {
+  if (context.caseCode != CaseCodePlain) {
     char16_t cased[candidateCapacity];
     WideCopyTerminated(cased, candidate, candidateCapacity);
-    ApplyCaseCode(static_cast<uint16_t>(context.caseCode), cased);
+    ApplyCaseCode(context.caseCode, cased);
     const int32_t r = VerifyCandidate(*this, context, cased, true);
     if (Verifies(r) || (r == VerifyNotFound && Verifies(VerifyCandidate(*this, context, candidate, false)))) {
       context.OfferCandidate(cased, total);
