@@ -1,15 +1,14 @@
 // The hyphenator's question to the engine: the word's stored form, with its
 // permitted breaks, from the first open lexicon that knows the word.
 #include "engine/InterfaceRecords.h"
-#include "engine/ReaderWriterLock.h"
-#include "engine/SpellEngine.h"
-#include "engine/checking/CheckContext.h"
+#include "engine/checking/CheckDriver.h"
+#include "engine/checking/Verifier.h"
 #include "engine/lexicon/Lexicon.h"
 
-ResultCode SpellEngine::HyphenateWord(const char16_t* word, uint32_t length, char16_t* buffer, uint32_t capacity,
+ResultCode CheckDriver::HyphenateWord(const char16_t* word, uint32_t length, char16_t* buffer, uint32_t capacity,
                                       const LexiconsInForce* inForce) {
   if (word == nullptr || buffer == nullptr) return ResultBadArgument;
-  CheckContext context(this);
+  CheckContext context = NewContext();
   // No handle array and one handle: every open lexicon.
   const CheckInput input{word, nullptr, length, 1, 0, 0, length};
   SuggestionEntry entry{};
@@ -23,10 +22,10 @@ ResultCode SpellEngine::HyphenateWord(const char16_t* word, uint32_t length, cha
   return LookupFormInLexicons(context, context.word, output);
 }
 
-ResultCode SpellEngine::LookupFormInLexicons(CheckContext& context, const char16_t* word, CheckOutput& output) {
+ResultCode CheckDriver::LookupFormInLexicons(CheckContext& context, const char16_t* word, CheckOutput& output) {
   for (int32_t i = 0; i < context.callListCount; ++i) {
     context.candidate[0] = 0;
-    if (context.callList[i]->LookupStoredForm(word, context, context.candidate) == 0) continue;
+    if (Verifier(context).LookupStoredForm(*context.callList[i], word, context.candidate) == 0) continue;
     // A form that does not fit is no answer: the caller then hyphenates by
     // its patterns.
     return context.AppendSuggestion(context.candidate, -1, &output) == 0 ? ResultOk : HyphenationNotFound;

@@ -2,12 +2,9 @@
 // for a word in capitals against the stored forms of the main lexicons.
 #include "engine/CheckCommands.h"
 #include "engine/InterfaceRecords.h"
-#include "engine/SpellEngine.h"
-#include "engine/checking/CheckContext.h"
 #include "engine/checking/TrieSearch.h"
-#include "engine/checking/VerifyResults.h"
-#include "engine/lexicon/Lexicon.h"
-#include "engine/text/CaseCode.h"
+#include "engine/checking/Verifier.h"
+#include "engine/lexicon/MainLexicon.h"
 #include "engine/text/CharClassTable.h"
 #include "engine/userlists/UserList.h"
 
@@ -31,10 +28,35 @@ bool Decisive(VerifyResult r, bool& mismatch, VerifyResult& verdict) {
 
 }  // namespace
 
-VerifyResult SpellEngine::VerifyInLexicon(CheckContext& context, const char16_t* word, Lexicon& lexicon,
-                                     CheckOutput* output) {
+uint32_t Verifier::Verify(Lexicon& lexicon, const char16_t* word) {
+  if (const MainLexicon* main = AsMainLexicon(lexicon)) return Verify(*main, word);
+  return static_cast<UserList&>(lexicon).Verify(word, context.matchedEntry, context.analyses);
+}
+
+uint32_t Verifier::Verify(const MainLexicon& lexicon, const char16_t* word) {
+  TrieSearch search(context, lexicon);
+  return search.MatchWord(word);
+}
+
+uint32_t Verifier::LookupStoredForm(const Lexicon& lexicon, const char16_t* word, char16_t* output) {
+  const MainLexicon* main = AsMainLexicon(lexicon);
+  return main != nullptr ? LookupStoredForm(*main, word, output) : 0;
+}
+
+uint32_t Verifier::LookupStoredForm(const MainLexicon& lexicon, const char16_t* word, char16_t* output) {
+  TrieSearch search(context, lexicon);
+  // A compound's later parts are nested lookups into the same buffer and
+  // keep the end that the outermost lookup set.
+  if (context.formEnd != nullptr) return search.LookupForm(word, output);
+  context.formEnd = output + storedFormUnits;
+  const uint32_t r = search.LookupForm(word, output);
+  context.formEnd = nullptr;
+  return r;
+}
+
+VerifyResult Verifier::VerifyInLexicon(const char16_t* word, Lexicon& lexicon, CheckOutput* output) {
   context.compoundAbort = 0;
-  const uint32_t v = lexicon.Verify(word, context);
+  const uint32_t v = Verify(lexicon, word);
   if (context.compoundAbort != 0) return VerifyCompoundAbort;
   if (v == 0) return VerifyNotFound;
   if ((v & MatchMarks) != 0) return VerifyHyphenMismatch;
@@ -51,7 +73,7 @@ VerifyResult SpellEngine::VerifyInLexicon(CheckContext& context, const char16_t*
       result = VerifyReplaceOffer;
       break;
   }
-  ClearPreviousWord();
+  context.carryOver.ClearPreviousWord();
   if (output != nullptr) {
     char16_t replacement[replacementUnits] = {};
     // The end mark of the list is counted once, when the verify run ends.
@@ -62,10 +84,10 @@ VerifyResult SpellEngine::VerifyInLexicon(CheckContext& context, const char16_t*
   return result;
 }
 
-VerifyResult SpellEngine::VerifyInLexicons(CheckContext& context, const char16_t* word, CheckOutput* output) {
+VerifyResult Verifier::VerifyInLexicons(const char16_t* word, CheckOutput* output) {
   VerifyResult result = VerifyNotFound;
   for (int32_t i = 0; i < context.callListCount; ++i) {
-    const VerifyResult r = VerifyInLexicon(context, word, *context.callList[i], output);
+    const VerifyResult r = VerifyInLexicon(word, *context.callList[i], output);
     if (r == VerifyNotFound) continue;
     if (r == VerifyCompoundAbort || r == VerifyReplaceOffer || r == VerifyHyphenMismatch) {
       result = r;
@@ -76,19 +98,19 @@ VerifyResult SpellEngine::VerifyInLexicons(CheckContext& context, const char16_t
   return result;
 }
 
-VerifyResult SpellEngine::VerifyVariant(CheckContext& context, const char16_t* word, CheckOutput* output) {
+VerifyResult Verifier::VerifyVariant(const char16_t* word, CheckOutput* output) {
   const char16_t* const whole = context.wholeWord;
   context.wholeWord = word;
-  const VerifyResult r = VerifyInLexicons(context, word, output);
+  const VerifyResult r = VerifyInLexicons(word, output);
   context.wholeWord = whole;
   return r;
 }
 
-VerifyResult SpellEngine::MatchStoredForms(CheckContext& context, const char16_t* word, bool& mismatch) {
+VerifyResult Verifier::MatchStoredForms(const char16_t* word, bool& mismatch) {
   for (int32_t i = 0; i < context.callListCount; ++i) {
     Lexicon& lexicon = *context.callList[i];
     context.candidate[0] = 0;
-    if (lexicon.LookupStoredForm(word, context, context.candidate) == 0) continue;
+    if (LookupStoredForm(lexicon, word, context.candidate) == 0) continue;
     const char16_t* stored = context.candidate;
     const char16_t* w = word;
     bool matched = false;
@@ -114,20 +136,19 @@ VerifyResult SpellEngine::MatchStoredForms(CheckContext& context, const char16_t
     if (!matched) continue;
     // Capitals hide the case of the stored form, never whether that form is
     // a word: it must verify itself (not excluded, able to end a word).
-    const VerifyResult r = ReverifyWhole(context, context.candidate);
+    const VerifyResult r = ReverifyWhole(context.candidate);
     if (r == VerifyExcluded || r == VerifyCompoundAbort) return VerifyUnknown;
     if (r >= VerifyAccepted && r <= VerifyReplaceOffer) return VerifyAccepted;
   }
   return VerifyNotFound;
 }
 
-VerifyResult SpellEngine::VerifyWithVariants(CheckContext& context, const char16_t* word, const CheckInput& input,
-                                        CheckOutput* output) {
+VerifyResult Verifier::VerifyWithVariants(const char16_t* word, const CheckInput& input, CheckOutput* output) {
   if ((input.state & StateNoVerify) != 0) return VerifyAccepted;
   context.admitMarked = 1;
   bool mismatch = false;
   VerifyResult verdict;
-  if (Decisive(VerifyVariant(context, word, output), mismatch, verdict)) return verdict;
+  if (Decisive(VerifyVariant(word, output), mismatch, verdict)) return verdict;
   context.admitMarked = 0;
   const CaseCode caseCode = context.caseCode;
   if (caseCode == CaseCodePlain) return mismatch ? VerifyHyphenMismatch : VerifyUnknown;
@@ -138,14 +159,14 @@ VerifyResult SpellEngine::VerifyWithVariants(CheckContext& context, const char16
   copy[length] = 0;
   if (caseCode == CaseCodeAllCaps) {
     for (size_t i = 1; i < length; ++i) copy[i] = ToLowerCase(copy[i]);
-    if (Decisive(VerifyVariant(context, copy, output), mismatch, verdict)) return verdict;
+    if (Decisive(VerifyVariant(copy, output), mismatch, verdict)) return verdict;
   }
   if (HasCapitalFirst(caseCode)) {
     copy[0] = ToLowerCase(word[0]);
-    if (Decisive(VerifyVariant(context, copy, output), mismatch, verdict)) return verdict;
+    if (Decisive(VerifyVariant(copy, output), mismatch, verdict)) return verdict;
   }
   if (caseCode == CaseCodeAllCaps) {
-    if (const VerifyResult r = MatchStoredForms(context, word, mismatch); r != VerifyNotFound) return r;
+    if (const VerifyResult r = MatchStoredForms(word, mismatch); r != VerifyNotFound) return r;
   }
   return mismatch ? VerifyHyphenMismatch : VerifyUnknown;
 }

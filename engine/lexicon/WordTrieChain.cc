@@ -1,4 +1,6 @@
-#include "engine/userlists/WordStore.h"
+// The word-store form of a trie: one chain from the root to a terminal,
+// rewritten for every word it takes.
+#include "engine/lexicon/WordTrie.h"
 
 namespace {
 
@@ -7,12 +9,6 @@ constexpr uint32_t spareNodes = 11;
 constexpr uint32_t growthNodes = 16;
 
 }  // namespace
-
-WordStore::WordStore(FlagTable& flagTable, uint32_t capacity) : WordTrie(flagTable, capacity) {
-  ResetChain();
-  flagTable.Reserve(1);
-  flagTable.SetDefault();
-}
 
 void WordTrie::ResetChain() {
   const uint32_t capacity = pool.Capacity();

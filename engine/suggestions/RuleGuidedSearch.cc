@@ -9,8 +9,7 @@
 // remembered word end's compound continuation last.
 #include <bit>
 
-#include "engine/SpellEngine.h"
-#include "engine/checking/TrieSearch.h"
+#include "engine/suggestions/SuggestSearch.h"
 #include "engine/text/CharClassTable.h"
 #include "engine/text/WideString.h"
 
@@ -72,7 +71,7 @@ int32_t ComparePrefix(const char16_t* a, const char16_t* b) {
   return 0;
 }
 
-uint32_t TrieSearch::RuleGuided(const char16_t* word, char16_t* start, int32_t cost) {
+uint32_t SuggestSearch::RuleGuided(const char16_t* word, char16_t* start, int32_t cost) {
   if (trie->IsEmpty()) return ResultBadLexiconFile;
   char16_t upper[wordBufferUnits];
   size_t n = 0;
@@ -87,31 +86,31 @@ uint32_t TrieSearch::RuleGuided(const char16_t* word, char16_t* start, int32_t c
   return ResultOk;
 }
 
-void TrieSearch::Offer(const TrieNode& terminal, int32_t cost) {
+void SuggestSearch::Offer(const TrieNode& terminal, int32_t cost) {
   *output = 0;
-  context->engine->TakeCandidate(*this, *flagTable, terminal, input, cost);
+  suggester->TakeCandidate(*this, *flagTable, terminal, input, cost);
 }
 
 // The children of node, if it has any, as the next step's list.
-void TrieSearch::Follow(uint32_t node, const Step& next) {
+void SuggestSearch::Follow(uint32_t node, const Step& next) {
   const TrieNode& here = Node(node);
   if (here.IsTerminal() || here.firstChild == noNode) return;
   Guided(here.firstChild, next);
 }
 
-void TrieSearch::Guided(uint32_t list, const Step& step) {
-  if (list == noNode || step.cost > context->ceiling || --context->stepsLeft < 0) return;
+void SuggestSearch::Guided(uint32_t list, const Step& step) {
+  if (list == noNode || step.cost > suggester->ceiling || --suggester->stepsLeft < 0) return;
   const int32_t pending = step.operation == opSubstitute ? context->costs[CostSubstitute] : 0;
-  if (step.cost + pending <= context->ceiling) GuidedRules(list, step, pending);
+  if (step.cost + pending <= suggester->ceiling) GuidedRules(list, step, pending);
   uint32_t remembered = noNode;
   for (uint32_t node = list; node != noNode; node = Node(node).nextSibling) {
     GuidedNode(node, step, pending, remembered);
     if (step.single) break;
   }
-  if (remembered != noNode && step.cost + pending <= context->ceiling) Offer(Node(remembered), step.cost + pending);
+  if (remembered != noNode && step.cost + pending <= suggester->ceiling) Offer(Node(remembered), step.cost + pending);
 }
 
-void TrieSearch::GuidedRules(uint32_t list, const Step& step, int32_t pending) {
+void SuggestSearch::GuidedRules(uint32_t list, const Step& step, int32_t pending) {
   const RuleState* state = step.state;
   if (state == nullptr) return;
   const size_t at = static_cast<size_t>(input - wordStart);
@@ -161,11 +160,11 @@ void TrieSearch::GuidedRules(uint32_t list, const Step& step, int32_t pending) {
   }
 }
 
-void TrieSearch::GuidedNode(uint32_t node, const Step& step, int32_t pending, uint32_t& remembered) {
+void SuggestSearch::GuidedNode(uint32_t node, const Step& step, int32_t pending, uint32_t& remembered) {
   const TrieNode& here = Node(node);
   const auto code = static_cast<char16_t>(here.code);
   const char16_t u = input[0];
-  const int32_t ceiling = context->ceiling;
+  const int32_t ceiling = suggester->ceiling;
 
   if (code != 0 && u != 0 && (code == u || ToUpperCase(code) == ToUpperCase(u))) {
     if (!Fits(1)) return;
