@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/files/FileSystem.h"
 #include "engine/lexicon/WordTrie.h"
-#include "engine/text/FileSystem.h"
 #include "engine/userlists/WordStore.h"
 #include "tools/lexicon-writer/FlagTableWriter.h"
 #include "tools/lexicon-writer/TrieWriter.h"

@@ -1,5 +1,24 @@
+# The languages of the deliverables, by name and Windows language id. The
+# engine builds one library per language (vorpel_language_NAME) from
+# engine/BuildLanguage.cc; a program or library of that language links it.
+set(vorpelLanguages "lule 0x143B" "northern 0x043B")
+
+# The language library of a language id.
+function(vorpel_language_library out language)
+  foreach(entry IN LISTS vorpelLanguages)
+    separate_arguments(entry)
+    list(GET entry 1 id)
+    if(id STREQUAL language)
+      list(GET entry 0 name)
+      set(${out} vorpel_language_${name} PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  message(FATAL_ERROR "no language library for ${language}")
+endfunction()
+
 # One shared library per language from an interface's objects; only the
-# language setting differs. On Windows the module definition gives the
+# language library differs. On Windows the module definition gives the
 # export names and ordinals; elsewhere a version script exports the
 # interface's functions and nothing else.
 function(add_proofing_library name language objects definition versionScript)
@@ -20,10 +39,10 @@ function(add_proofing_library name language objects definition versionScript)
     set(definition ${generated})
   endif()
 
-  # Linking the object library puts its objects into the library itself.
-  add_library(${name} SHARED ${PROJECT_SOURCE_DIR}/engine/BuildLanguage.cc)
-  target_compile_definitions(${name} PRIVATE VORPEL_BUILD_LANGUAGE=${language})
-  target_link_libraries(${name} PRIVATE ${objects})
+  # Linking the object libraries puts their objects into the library itself.
+  vorpel_language_library(languageLibrary ${language})
+  add_library(${name} SHARED)
+  target_link_libraries(${name} PRIVATE ${objects} ${languageLibrary})
   set_target_properties(${name} PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib
                         RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
   if(WIN32)

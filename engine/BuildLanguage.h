@@ -1,6 +1,7 @@
-// The language a library is built for. Each deliverable compiles
-// BuildLanguage.cc with its own VORPEL_BUILD_LANGUAGE; the engine code is
-// the same in every build.
+// The language a library is built for. BuildLanguage.cc is built once per
+// language with its own VORPEL_BUILD_LANGUAGE (vorpel_language_lule,
+// vorpel_language_northern), and each deliverable or test program links the
+// one of its language; the engine code is the same in every build.
 #pragma once
 
 #include <cstdint>

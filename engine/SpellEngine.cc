@@ -1,16 +1,21 @@
 #include "engine/SpellEngine.h"
 
 #include <array>
-#include <exception>
+#include <memory>
 #include <new>
 
 #include "engine/BuildLanguage.h"
+#include "engine/CheckCommands.h"
 #include "engine/InterfaceRecords.h"
 #include "engine/Probes.h"
 #include "engine/VendorNotice.h"
+#include "engine/checking/Verifier.h"
+#include "engine/files/WideFileApi.h"
 #include "engine/lexicon/MainLexicon.h"
-#include "engine/text/WideFileApi.h"
+#include "engine/suggestions/SuggestSearch.h"
+#include "engine/suggestions/Suggester.h"
 #include "engine/text/WideString.h"
+#include "engine/userlists/UserDictionary.h"
 #include "engine/userlists/UserList.h"
 #include "platform/Platform.h"
 
@@ -25,26 +30,13 @@ constexpr auto openNotice = [] {
   return text;
 }();
 
-constexpr uint32_t builtinKinds[BuiltinTypeCount] = {ListKindReplaceOffer, ListKindReplaceFinal, ListKindWords};
-
 }  // namespace
-
-SpellEngine::SpellEngine() {
-  for (auto& id : builtinListId) id.store(-1);
-}
-
-SpellEngine::~SpellEngine() = default;
 
 ResultCode SpellEngine::Init(const uint32_t* /*apiVersion*/) {
   if (!platform::IsNtFamily()) wideFileApi.store(false);
   WriteLockGuard guard(engineLock);
-  if (lexiconTableSize > 0) return ResultAlreadyInitialised;
-  try {
-    lexiconTable.resize(3);
-  } catch (const std::exception&) {
-    return ResultOutOfMemory;
-  }
-  lexiconTableSize = 3;
+  if (lexicons.Size() > 0) return ResultAlreadyInitialised;
+  if (const ResultCode created = lexicons.Create(); created != ResultOk) return created;
   // A list that cannot be created now is created on first request.
   for (uint32_t type = 0; type < BuiltinTypeCount; ++type) GetBuiltinList(type);
   return ResultOk;
@@ -52,16 +44,16 @@ ResultCode SpellEngine::Init(const uint32_t* /*apiVersion*/) {
 
 ResultCode SpellEngine::Terminate(uint32_t force) {
   WriteLockGuard guard(engineLock);
-  if (lexiconTableSize == 0) return ResultOk;
-  for (int32_t slot = 0; slot < lexiconTableSize; ++slot) {
-    if (!lexiconTable[slot]) continue;
-    const ResultCode flushed = lexiconTable[slot]->Flush();
+  if (lexicons.Size() == 0) return ResultOk;
+  for (int32_t slot = 0; slot < lexicons.Size(); ++slot) {
+    Lexicon* lexicon = lexicons.At(slot);
+    if (lexicon == nullptr) continue;
+    const ResultCode flushed = lexicon->Flush();
     if (flushed != ResultOk && force == 0) return flushed;
-    ReleaseLexiconSlot(slot);
-    ForgetHandle(slot);
+    lexicons.ReleaseSlot(slot);
+    lexicons.ForgetHandle(slot);
   }
-  std::vector<std::unique_ptr<Lexicon>>().swap(lexiconTable);
-  lexiconTableSize = 0;
+  lexicons.Free();
   return ResultOk;
 }
 
@@ -137,8 +129,8 @@ ResultCode SpellEngine::LoadMainLexicon(const char16_t* path, uint32_t expected,
   const bool accepted = language == LanguageAny || expected == LanguageAny || language == expected ||
                         (AcceptsLuleNorway && expected == LanguageLuleNorway);
   if (!accepted) return ResultLanguageMismatch;
-  const int64_t handle = RegisterLexicon(lexicon.get());
-  if (handle >= lexiconTableSize) return ResultOutOfMemory;
+  const int64_t handle = lexicons.Register(lexicon.get());
+  if (handle >= lexicons.Size()) return ResultOutOfMemory;
   lexicon.release();
   out.lexicon = static_cast<int32_t>(handle);
   return ResultOk;
@@ -165,75 +157,137 @@ ResultCode SpellEngine::OpenUserList(const LexiconOpenIn& in, LexiconOpenOut& ou
     return ResultUserListLanguageMismatch;
 
   WriteLockGuard guard(engineLock);
-  const int64_t handle = RegisterLexicon(list.get());
-  if (handle >= lexiconTableSize) return ResultOutOfMemory;
+  const int64_t handle = lexicons.Register(list.get());
+  if (handle >= lexicons.Size()) return ResultOutOfMemory;
   list.release();
   out.lexicon = static_cast<int32_t>(handle);
-  if (kind == ListKindExclusion) exclusionListId.store(handle);
+  if (kind == ListKindExclusion) lexicons.RememberExclusionList(handle);
   return ResultOk;
 }
 
 ResultCode SpellEngine::CloseLex(int32_t handle, uint32_t force) {
   WriteLockGuard guard(engineLock);
-  Lexicon* lexicon = LexiconAt(handle);
+  Lexicon* lexicon = lexicons.At(handle);
   if (lexicon == nullptr) return ResultBadLexiconId;
   const ResultCode flushed = lexicon->Flush();
   if (flushed != ResultOk && force == 0) return flushed;
-  ForgetHandle(handle);
-  ReleaseLexiconSlot(handle);
+  lexicons.ForgetHandle(handle);
+  lexicons.ReleaseSlot(handle);
   return ResultOk;
 }
 
-int32_t SpellEngine::GetBuiltinList(uint32_t type) {
-  if (type >= BuiltinTypeCount) return 0;
-  if (const int64_t known = builtinListId[type].load(); known >= 0) return static_cast<int32_t>(known);
-  WriteLockGuard guard(engineLock);
-  // Another call may have created it while this one waited.
-  if (const int64_t known = builtinListId[type].load(); known >= 0) return static_cast<int32_t>(known);
-  auto* list = new (std::nothrow) UserList(builtinKinds[type], false);
-  if (list == nullptr) return 0;
-  const int64_t handle = RegisterLexicon(list);
-  if (handle >= lexiconTableSize) {
-    delete list;
-    return 0;
+int32_t SpellEngine::GetBuiltinList(uint32_t type) { return Dictionary().GetBuiltinList(type); }
+
+UserDictionary SpellEngine::Dictionary() { return UserDictionary(lexicons, engineLock); }
+
+int64_t SpellEngine::RegisterLexicon(Lexicon* lexicon) { return lexicons.Register(lexicon); }
+
+void SpellEngine::ReleaseLexiconSlot(int32_t handle) { lexicons.ReleaseSlot(handle); }
+
+Lexicon* SpellEngine::LexiconAt(int64_t handle) const { return lexicons.At(handle); }
+
+// The commands, each to the type that runs it.
+ResultCode SpellEngine::Check(uint32_t command, const CheckInput& input, CheckOutput& output,
+                              bool lexiconsReadable) {
+  CheckDriver driver = Driver();
+  driver.StartCommand(input, output);
+  switch (command) {
+    case CommandEndSuggest:
+      return driver.EndSuggestions(output);
+    case CommandSuggest:
+    case CommandAnagrams:
+      return Suggester::Command(driver, command, input, output, lexiconsReadable);
+    case CommandVerify:
+    case CommandVerifyExtended:
+      return driver.VerifyRange(command, input, output, lexiconsReadable);
+    default:
+      return ResultUnknownCommand;
   }
-  builtinListId[type].store(handle);
-  return static_cast<int32_t>(handle);
 }
 
-int64_t SpellEngine::RegisterLexicon(Lexicon* lexicon) {
-  const int64_t failed = static_cast<int64_t>(lexiconTableSize) + 1;
-  // Without a table there is no slot to hand out, not even slot 0.
-  if (lexiconTableSize == 0) return failed;
-  for (int32_t slot = 1; slot < lexiconTableSize; ++slot) {
-    if (!lexiconTable[slot]) {
-      lexiconTable[slot].reset(lexicon);
-      return slot;
-    }
-  }
-  try {
-    lexiconTable.emplace_back(lexicon);
-  } catch (const std::exception&) {
-    return failed;
-  }
-  return lexiconTableSize++;
+ResultCode SpellEngine::AnalyseWord(CheckContext& context, char16_t* word, const CheckInput& input,
+                                    CheckOutput& output) {
+  return Driver().AnalyseWord(context, word, input, output);
 }
 
-void SpellEngine::ReleaseLexiconSlot(int32_t handle) {
-  if (handle >= 0 && handle < lexiconTableSize) lexiconTable[handle].reset();
+ResultCode SpellEngine::BuildCallList(CheckContext& context, const CheckInput* input, uint32_t mode) {
+  return Driver().BuildCallList(context, input, mode);
 }
 
-Lexicon* SpellEngine::LexiconAt(int64_t handle) const {
-  if (handle < 0 || handle >= lexiconTableSize) return nullptr;
-  return lexiconTable[handle].get();
+ResultCode SpellEngine::AddToCallList(CheckContext& context, int64_t handle, uint32_t mode) {
+  return Driver().AddToCallList(context, handle, mode);
 }
 
-void SpellEngine::ForgetHandle(int64_t handle) {
-  for (auto& id : builtinListId) {
-    int64_t expected = handle;
-    id.compare_exchange_strong(expected, -1);
-  }
-  int64_t expected = handle;
-  exclusionListId.compare_exchange_strong(expected, -1);
+VerifyResult SpellEngine::VerifyWithVariants(CheckContext& context, const char16_t* word, const CheckInput& input,
+                                             CheckOutput* output) {
+  return Verifier(context).VerifyWithVariants(word, input, output);
 }
 
+VerifyResult SpellEngine::VerifyInLexicons(CheckContext& context, const char16_t* word, CheckOutput* output) {
+  return Verifier(context).VerifyInLexicons(word, output);
+}
+
+VerifyResult SpellEngine::VerifyVariant(CheckContext& context, const char16_t* word, CheckOutput* output) {
+  return Verifier(context).VerifyVariant(word, output);
+}
+
+VerifyResult SpellEngine::VerifyInLexicon(CheckContext& context, const char16_t* word, Lexicon& lexicon,
+                                          CheckOutput* output) {
+  return Verifier(context).VerifyInLexicon(word, lexicon, output);
+}
+
+VerifyResult SpellEngine::ReverifyWhole(CheckContext& context, const char16_t* text) {
+  return Verifier(context).ReverifyWhole(text);
+}
+
+uint32_t SpellEngine::Suggest(CheckContext& context, CheckOutput& output) { return Suggester(context).Suggest(output); }
+
+uint32_t SpellEngine::SuggestAnagrams(CheckContext& context, CheckOutput& output) {
+  return Suggester(context).SuggestAnagrams(output);
+}
+
+uint32_t SpellEngine::TakeCandidate(SuggestSearch& search, const FlagTable& flagTable, const TrieNode& terminal,
+                                    const char16_t* input, int32_t cost) {
+  return search.suggester->TakeCandidate(search, flagTable, terminal, input, cost);
+}
+
+ResultCode SpellEngine::HyphenateWord(const char16_t* word, uint32_t length, char16_t* buffer, uint32_t capacity,
+                                      const LexiconsInForce* inForce) {
+  return Driver().HyphenateWord(word, length, buffer, capacity, inForce);
+}
+
+ResultCode SpellEngine::LookupFormInLexicons(CheckContext& context, const char16_t* word, CheckOutput& output) {
+  return Driver().LookupFormInLexicons(context, word, output);
+}
+
+ResultCode SpellEngine::AddUdr(int32_t handle, const char16_t* word) { return Dictionary().AddUdr(handle, word); }
+
+ResultCode SpellEngine::AddChangeUdr(uint32_t type, const char16_t* word, const char16_t* replacement) {
+  return Dictionary().AddChangeUdr(type, word, replacement);
+}
+
+ResultCode SpellEngine::DelUdr(int32_t handle, const char16_t* word) { return Dictionary().DelUdr(handle, word); }
+
+ResultCode SpellEngine::ClearUdr(int32_t handle) { return Dictionary().ClearUdr(handle); }
+
+ResultCode SpellEngine::GetSizeUdr(int32_t handle, uint32_t* count) { return Dictionary().GetSizeUdr(handle, count); }
+
+ResultCode SpellEngine::GetListUdr(int32_t handle, int32_t start, CheckOutput& output) {
+  return Dictionary().GetListUdr(handle, start, output);
+}
+
+const char16_t* SpellEngine::SkipSeparators(const char16_t* first, const char16_t* last, const char16_t* textEnd) {
+  return Tokeniser(carryOver).SkipSeparators(first, last, textEnd);
+}
+
+size_t SpellEngine::TakeWord(char16_t* dst, const char16_t* src, const char16_t* last, const char16_t* textEnd,
+                             uint32_t& flags) {
+  return Tokeniser::TakeWord(dst, src, last, textEnd, flags);
+}
+
+size_t SpellEngine::TakeSuggestWord(char16_t* dst, const char16_t* src, const char16_t* last,
+                                    const char16_t* textEnd, uint32_t& flags, const char16_t*& start) {
+  return Tokeniser::TakeSuggestWord(dst, src, last, textEnd, flags, start);
+}
+
+void SpellEngine::SetPreviousWordForTest(const char16_t* word) { carryOver.SetPreviousWordForTest(word); }

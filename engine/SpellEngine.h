@@ -1,40 +1,47 @@
 // The engine object: one per speller session and one per hyphenator
 // instance. It owns the host's options, the table of open lexicons (index =
-// lexicon handle, slot 0 always empty), the three built-in user lists, the
-// check driver's carry-over state and its own lock.
+// lexicon handle, slot 0 always empty) with the three built-in user lists,
+// the check driver's carry-over state and its own lock.
+//
+// It stands at the top of the engine and calls down: opening, closing, the
+// options and the lifecycle are its own; every other operation is its face
+// over a type below, which it hands the part of its state that the type
+// needs: the tokeniser (text/), the lexicon table (lexicon/), the user
+// dictionary (userlists/), the check driver and the verifier (checking/)
+// and the suggester (suggestions/).
 #pragma once
 
 #include <atomic>
 #include <cstdint>
-#include <memory>
-#include <mutex>
-#include <vector>
 
+#include "engine/CheckOptions.h"
 #include "engine/LexiconsInForce.h"
 #include "engine/ReaderWriterLock.h"
 #include "engine/ResultCodes.h"
-#include "include/SpellerInterface.h"
+#include "engine/checking/CheckDriver.h"
+#include "engine/checking/VerifyResults.h"
 #include "engine/lexicon/Lexicon.h"
+#include "engine/lexicon/LexiconTable.h"
+#include "engine/text/CarryOver.h"
 #include "engine/text/Tokeniser.h"
+#include "include/SpellerInterface.h"
 
-class UserList;
-struct LexiconOpenIn;
-struct LexiconOpenOut;
+class FlagTable;
+class UserDictionary;
+struct CheckContext;
 struct CheckInput;
 struct CheckOutput;
-struct CheckContext;
-struct TrieSearch;
+struct LexiconOpenIn;
+struct LexiconOpenOut;
+struct SuggestSearch;
 struct TrieNode;
-class FlagTable;
-
-constexpr size_t previousWordCapacity = wordBufferUnits;
 
 class SpellEngine {
  public:
-  SpellEngine();
+  SpellEngine() = default;
   SpellEngine(const SpellEngine&) = delete;
   SpellEngine& operator=(const SpellEngine&) = delete;
-  ~SpellEngine();
+  ~SpellEngine() = default;
 
   ResultCode Init(const uint32_t* apiVersion);
   ResultCode Terminate(uint32_t force);
@@ -53,40 +60,29 @@ class SpellEngine {
   // the lexicon array passed its probe, which fails the call only where
   // the array is first needed.
   ResultCode Check(uint32_t command, const CheckInput& input, CheckOutput& output, bool lexiconsReadable);
-  // Cuts the first word of the range for the suggestion commands and for
-  // dictionary hyphenation: call list, word, position and case code.
+  // The check driver's steps (CheckDriver).
   ResultCode AnalyseWord(CheckContext& context, char16_t* word, const CheckInput& input, CheckOutput& output);
   ResultCode BuildCallList(CheckContext& context, const CheckInput* input, uint32_t mode);
   ResultCode AddToCallList(CheckContext& context, int64_t handle, uint32_t mode);
-  // 0 accepted, 1 unknown, 2 and 3 replaced, 4 known only with other hyphens.
-  int32_t VerifyWithVariants(CheckContext& context, const char16_t* word, const CheckInput& input,
-                             CheckOutput* output);
-  // A verification result over the call list; replacements are appended to
-  // the output when one is given.
-  int32_t VerifyInLexicons(CheckContext& context, const char16_t* word, CheckOutput* output);
-  int32_t VerifyVariant(CheckContext& context, const char16_t* word, CheckOutput* output);
-  int32_t VerifyInLexicon(CheckContext& context, const char16_t* word, Lexicon& lexicon, CheckOutput* output);
-  // The text without its hyphenation points, verified over the context's
-  // call list without an output record (a compound's joined text).
-  int32_t ReverifyWhole(CheckContext& context, const char16_t* text);
-
-  // Commands 3 and 7 over the context's call list and word; the output's
-  // status.
+  // The verifier's (Verifier), over a context of this engine.
+  VerifyResult VerifyWithVariants(CheckContext& context, const char16_t* word, const CheckInput& input,
+                                  CheckOutput* output);
+  VerifyResult VerifyInLexicons(CheckContext& context, const char16_t* word, CheckOutput* output);
+  VerifyResult VerifyVariant(CheckContext& context, const char16_t* word, CheckOutput* output);
+  VerifyResult VerifyInLexicon(CheckContext& context, const char16_t* word, Lexicon& lexicon, CheckOutput* output);
+  VerifyResult ReverifyWhole(CheckContext& context, const char16_t* text);
+  // The suggester's (Suggester): commands 3 and 7 over the context's call
+  // list and word, and what becomes of a word end of a search.
   uint32_t Suggest(CheckContext& context, CheckOutput& output);
   uint32_t SuggestAnagrams(CheckContext& context, CheckOutput& output);
-  // Every word end that a suggestion or anagram search reaches within its
-  // ceiling: continued as a compound into the main lexicons while input is
-  // left, else verified, re-cased and offered. 0.
-  uint32_t TakeCandidate(TrieSearch& search, const FlagTable& flagTable, const TrieNode& terminal,
+  uint32_t TakeCandidate(SuggestSearch& search, const FlagTable& flagTable, const TrieNode& terminal,
                          const char16_t* input, int32_t cost);
-  // The word's stored form from the first open lexicon that knows it, with
-  // U+00AD at every permitted break, into buffer: 0 found, 1 not found (also
-  // when the form does not fit), or the result of the word's analysis. With
-  // inForce given and not holding, ResultBadLexiconId and nothing searched.
+  // Dictionary hyphenation (CheckDriver::HyphenateWord).
   ResultCode HyphenateWord(const char16_t* word, uint32_t length, char16_t* buffer, uint32_t capacity,
                            const LexiconsInForce* inForce = nullptr);
   ResultCode LookupFormInLexicons(CheckContext& context, const char16_t* word, CheckOutput& output);
 
+  // The user dictionary's (UserDictionary).
   ResultCode AddUdr(int32_t handle, const char16_t* word);
   ResultCode AddChangeUdr(uint32_t type, const char16_t* word, const char16_t* replacement);
   ResultCode DelUdr(int32_t handle, const char16_t* word);
@@ -94,34 +90,30 @@ class SpellEngine {
   ResultCode GetSizeUdr(int32_t handle, uint32_t* count);
   ResultCode GetListUdr(int32_t handle, int32_t start, CheckOutput& output);
 
-  // The tokeniser. Positions are pointers into the host's text; textEnd is
-  // the end of the whole text: a unit at or past it counts as absent, while
-  // a unit just past last (the end of the range) may still be looked at.
+  // The tokeniser's (Tokeniser), on this engine's carry-over.
   const char16_t* SkipSeparators(const char16_t* first, const char16_t* last, const char16_t* textEnd);
-  // Copies the word at src into dst (wordBufferUnits units) and returns the
-  // text units it consumed; 0 when no word starts at src.
   static size_t TakeWord(char16_t* dst, const char16_t* src, const char16_t* last, const char16_t* textEnd,
                          uint32_t& flags);
-  // The whole range as one word, cut only before a trailing run of units
-  // that are no letters or digits.
   static size_t TakeSuggestWord(char16_t* dst, const char16_t* src, const char16_t* last,
                                 const char16_t* textEnd, uint32_t& flags, const char16_t*& start);
   uint32_t OptionWord() const { return optionWord.load(); }
-  int16_t SentenceState() const { return sentenceState.load(); }
-  const char16_t* PreviousWord() const { return previousWord; }
-  // Gives the separator skip a previous word to empty or keep.
+  // What the checks of this engine carry from call to call; a check context
+  // of the engine is built on it.
+  CarryOver& CarryOverState() { return carryOver; }
+  int16_t SentenceState() const { return carryOver.SentenceState(); }
+  const char16_t* PreviousWord() const { return carryOver.PreviousWord(); }
   void SetPreviousWordForTest(const char16_t* word);
 
-  // The caller holds engineLock exclusively. A result not below
-  // lexiconTableSize means the lexicon was not registered.
+  // The lexicon table's (LexiconTable). The caller of RegisterLexicon holds
+  // engineLock exclusively; a result not below LexiconTableSize means the
+  // lexicon was not registered.
   int64_t RegisterLexicon(Lexicon* lexicon);
   void ReleaseLexiconSlot(int32_t handle);
-
   // The open lexicon of a handle, or null.
   Lexicon* LexiconAt(int64_t handle) const;
-  int32_t LexiconTableSize() const { return lexiconTableSize; }
-  int64_t BuiltinListId(uint32_t type) const { return builtinListId[type].load(); }
-  int64_t ExclusionListId() const { return exclusionListId.load(); }
+  int32_t LexiconTableSize() const { return lexicons.Size(); }
+  int64_t BuiltinListId(uint32_t type) const { return lexicons.BuiltinListId(type); }
+  int64_t ExclusionListId() const { return lexicons.ExclusionListId(); }
   uint16_t ExpectedLanguage() const { return expectedLanguage.load(); }
 
  private:
@@ -130,33 +122,15 @@ class SpellEngine {
   // once the file was loaded and the handle once it was registered.
   ResultCode LoadMainLexicon(const char16_t* path, uint32_t expected, LexiconOpenOut& out);
   ResultCode OpenUserList(const LexiconOpenIn& in, LexiconOpenOut& out, uint16_t expected);
-  // The open user list of a handle, or null (also for a main lexicon).
-  UserList* UserListAt(int32_t handle) const;
-  // One lexicon's verdict on the word, without an output record.
-  int32_t VerifyQuietly(CheckContext& context, const char16_t* word, Lexicon& lexicon);
-  // Every remembered handle that names the slot becomes -1.
-  void ForgetHandle(int64_t handle);
-  // Commands 2 and 10 under the engine lock.
-  ResultCode VerifyRange(uint32_t command, const CheckInput& input, CheckOutput& output, bool lexiconsReadable);
-  // The repeated-word test: compares the word with previousWord, then keeps
-  // the word there. True when they are equal ignoring case.
-  bool RepeatsPreviousWord(const char16_t* word);
-  void ClearPreviousWord();
-  // The all-capitals word against the stored forms of the call list.
-  int32_t MatchStoredForms(CheckContext& context, const char16_t* word, bool& mismatch);
+
+  CheckDriver Driver() { return CheckDriver(optionWord, carryOver, lexicons, engineLock); }
+  UserDictionary Dictionary();
 
   std::atomic<uint32_t> optionWord{0};
-  std::atomic<int16_t> sentenceState{0};
   std::atomic<uint32_t> threshold{213};
-  std::vector<std::unique_ptr<Lexicon>> lexiconTable;
-  std::atomic<int64_t> builtinListId[BuiltinTypeCount];
-  std::atomic<int64_t> exclusionListId{-1};
-  int32_t lexiconTableSize = 0;
+  LexiconTable lexicons;
   std::atomic<uint16_t> expectedLanguage{0xFFFF};
   ReaderWriterLock engineLock;
-  char16_t previousWord[previousWordCapacity] = {};
-  // Guards the copy into previousWord and the comparison with it, which
-  // concurrent checks of the session share; taken after engineLock. Unit 0
-  // is also emptied outside it, always through a single atomic store.
-  std::mutex carryOverMutex;
+  // The sentence state and the previous word.
+  CarryOver carryOver;
 };

@@ -84,7 +84,7 @@ uint32_t VORPEL_CALL HyphenatorCheck(int32_t instance, const HyphenInput* input,
       char16_t form[hyphenOutputCapacity];
       const ResultCode looked = found.Engine()->HyphenateWord(in.word, length, form, hyphenOutputCapacity, &callers);
       if (looked == ResultOk && TakeStoredBreaks(in.word, length, form, *output)) return ResultOk;
-      if (looked != ResultOk && looked != 1) return looked;
+      if (looked != ResultOk && looked != HyphenationNotFound) return looked;
       return found.Patterns().HyphenateByPatterns(in.word, length, *output, found.lock, &callers);
     });
   });

@@ -4,7 +4,7 @@
 #include <new>
 #include <vector>
 
-#include "engine/text/FileSystem.h"
+#include "engine/files/FileSystem.h"
 
 void PatternTrie::Clear() {
   nodes[0] = PatternNode{};

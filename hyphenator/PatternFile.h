@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "engine/text/FileStream.h"
+#include "engine/files/FileStream.h"
 
 // The special letters of the two classes that are no letter: a separator
 // ends the word, the other keeps it from being hyphenated.

@@ -2,8 +2,8 @@
 // before globalLock is taken.
 #include <iterator>
 
+#include "engine/CheckCommands.h"
 #include "engine/Probes.h"
-#include "engine/checking/CheckCommands.h"
 #include "speller/ExportFrame.h"
 #include "include/SpellerInterface.h"
 

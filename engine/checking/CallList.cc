@@ -1,8 +1,8 @@
 // The lexicons one check consults, in the order in which it consults them:
 // the open exclusion list, the three built-in lists, then the caller's.
 #include "engine/InterfaceRecords.h"
-#include "engine/SpellEngine.h"
 #include "engine/checking/CheckContext.h"
+#include "engine/checking/CheckDriver.h"
 #include "engine/lexicon/Lexicon.h"
 
 namespace {
@@ -21,20 +21,20 @@ void CheckContext::AddToCallList(Lexicon* lexicon) {
   if (lexicon->IsMainLexicon() != 0) attachClasses |= lexicon->AttachClasses();
 }
 
-ResultCode SpellEngine::BuildCallList(CheckContext& context, const CheckInput* input, uint32_t mode) {
+ResultCode CheckDriver::BuildCallList(CheckContext& context, const CheckInput* input, uint32_t mode) {
   context.callListCount = 0;
   context.listedCount = 0;
   context.attachClasses = 0;
   if (input == nullptr) return ResultBadArgument;
   if (input->lexicons == nullptr && input->lexiconCount == 1) {
     // Every open lexicon, as dictionary hyphenation asks.
-    if (lexiconTableSize > callListCapacity) return ResultTooManyLexicons;
-    for (int32_t slot = 0; slot < lexiconTableSize; ++slot)
-      if (Lexicon* lexicon = LexiconAt(slot)) context.AddToCallList(lexicon);
+    if (lexicons.Size() > callListCapacity) return ResultTooManyLexicons;
+    for (int32_t slot = 0; slot < lexicons.Size(); ++slot)
+      if (Lexicon* lexicon = lexicons.At(slot)) context.AddToCallList(lexicon);
     return ResultOk;
   }
   if (input->lexicons == nullptr || !context.lexiconsReadable) return ResultBadArgument;
-  if (const int64_t exclusion = exclusionListId.load(); exclusion >= 0)
+  if (const int64_t exclusion = lexicons.ExclusionListId(); exclusion >= 0)
     if (const ResultCode added = AddToCallList(context, exclusion, 1); added != ResultOk) return added;
   // Slots, not the remembered ids: whatever a slot holds now is consulted.
   for (const int64_t slot : builtinSlots)
@@ -44,8 +44,8 @@ ResultCode SpellEngine::BuildCallList(CheckContext& context, const CheckInput* i
   return ResultOk;
 }
 
-ResultCode SpellEngine::AddToCallList(CheckContext& context, int64_t handle, uint32_t mode) {
-  Lexicon* lexicon = LexiconAt(handle);
+ResultCode CheckDriver::AddToCallList(CheckContext& context, int64_t handle, uint32_t mode) {
+  Lexicon* lexicon = lexicons.At(handle);
   if (lexicon == nullptr) return ResultBadArgument;
   if (context.listedCount >= callListCapacity) return ResultTooManyLexicons;
   if (mode == 0 && lexicon->IsFileBacked() != 0) return ResultOk;

@@ -1,8 +1,9 @@
 // The working record of one check command or one dictionary hyphenation:
 // the call's lexicon list, the word and its case code, the compound
-// counters, the suggestion ceiling and best list, and the buffer in which
+// counters, the call's own copy of the costs, and the buffer in which
 // stored forms and candidates are spelled. It lives on the caller's stack
-// and belongs to one call on one thread.
+// and belongs to one call on one thread; the suggestion commands keep their
+// best list beside it (Suggester).
 #pragma once
 
 #include <cstddef>
@@ -10,28 +11,26 @@
 
 #include "engine/lexicon/AnalysisList.h"
 #include "engine/lexicon/CostTable.h"
+#include "engine/text/CarryOver.h"
+#include "engine/text/CaseCode.h"
 #include "engine/text/Tokeniser.h"
 
 class Lexicon;
-class SpellEngine;
 struct CheckOutput;
 
 constexpr int32_t callListCapacity = 32;
-constexpr int32_t bestListCapacity = 8;
 // A stored form with its terminating zero.
 constexpr size_t storedFormUnits = 200;
 // A suggestion candidate with its terminating zero: as long as the longest
 // word the tokeniser cuts.
 constexpr size_t candidateCapacity = wordBufferUnits;
 constexpr int32_t defaultPartLimit = 5;
-// Steps that the searches of one call may take in all. Real words need a
-// few hundred thousand at most; a hostile rule graph (cheap rewrites that
-// read nothing) or word could otherwise make a search run for hours.
-constexpr int64_t searchStepBudget = int64_t{1} << 22;
 
 struct CheckContext {
-  explicit CheckContext(SpellEngine* engine);
-  ~CheckContext();
+  // The options in force for the call, and the carry-over of its session,
+  // which a hit in a replacement list empties.
+  CheckContext(uint32_t options, CarryOver& carryOver)
+      : carryOver(carryOver), options(options), costs(CurrentCostTable()) {}
   // word, wholeWord and candidate point into the record itself.
   CheckContext(const CheckContext&) = delete;
   CheckContext& operator=(const CheckContext&) = delete;
@@ -48,15 +47,10 @@ struct CheckContext {
   // Appends to the call list, which must have room (listedCount below
   // its capacity).
   void AddToCallList(Lexicon* lexicon);
-  // Keeps the text among the eight cheapest, lowering the ceiling; 0.
-  int32_t OfferCandidate(const char16_t* text, int32_t cost);
-  // Writes the candidates within the margin of the best, cheapest first, and
-  // frees every held text.
-  void FlushBest(CheckOutput* output);
 
-  SpellEngine* const engine;
+  CarryOver& carryOver;
   uint32_t options;
-  int16_t caseCode = 0;
+  CaseCode caseCode = CaseCodePlain;
   // Whether the caller's lexicon array may be read; the call list refuses
   // it otherwise.
   bool lexiconsReadable = false;
@@ -76,9 +70,6 @@ struct CheckContext {
   uint32_t compoundAbort = 0;
   int32_t partCount = 0;
   int32_t partLimit = defaultPartLimit;
-  int32_t continuations = 0;
-  // What is left of searchStepBudget; a search that has none stops.
-  int64_t stepsLeft = searchStepBudget;
 
  private:
   // A zero before the first unit, so a look one unit back reads 0.
@@ -87,11 +78,6 @@ struct CheckContext {
  public:
   char16_t* const word = wordUnits + 1;
   const char16_t* wholeWord = word;
-  int32_t ceiling = 0;
-  int32_t margin;
-  int32_t bestCount = 0;
-  int8_t bestCosts[bestListCapacity] = {};
-  char16_t* bestTexts[bestListCapacity] = {};
 
  private:
   char16_t candidateUnits[1 + candidateCapacity] = {};

@@ -1,12 +1,11 @@
-// The output side of a check command: the best list of candidates and the
-// writer of strings into the caller's CheckOutput.
+// The output side of a check command: the writer of strings into the
+// caller's CheckOutput, for replacements, stored forms and suggestions.
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 
+#include "engine/CheckCommands.h"
+#include "engine/CheckOptions.h"
 #include "engine/InterfaceRecords.h"
-#include "engine/SpellEngine.h"
-#include "engine/checking/CheckCommands.h"
 #include "engine/checking/CheckContext.h"
 #include "engine/text/WideString.h"
 
@@ -14,11 +13,6 @@ namespace {
 
 constexpr char16_t softHyphen = 0x00AD;
 constexpr char16_t junctionUnit = 0x0001;
-
-bool SameText(const char16_t* a, const char16_t* b) {
-  while (*a != 0 && *a == *b) ++a, ++b;
-  return *a == *b;
-}
 
 // The host sees no hyphenation points or junctions in a suggestion; a '-'
 // escapes the unit after it, so "--" is a real hyphen.
@@ -54,17 +48,13 @@ char16_t* CopyStored(char16_t* out, const char16_t* in) {
   return out;
 }
 
-// The list keeps costs in signed 8 bits; dearer paths all rank as the
-// dearest that fits, which keeps the list ordered.
-int8_t ListCost(int32_t cost) { return static_cast<int8_t>(std::clamp<int32_t>(cost, INT8_MIN, INT8_MAX)); }
-
 }  // namespace
 
 bool CheckContext::IsListed(const char16_t* text, const CheckOutput* output) {
   if (output == nullptr || output->entries == nullptr) return false;
   for (uint32_t i = 0; i < output->entryCount; ++i) {
     const char16_t* listed = output->entries[i].text;
-    if (listed != nullptr && SameText(text, listed)) return true;
+    if (listed != nullptr && WideEqual(text, listed)) return true;
   }
   return false;
 }
@@ -101,46 +91,4 @@ uint32_t CheckContext::AppendSuggestion(const char16_t* text, int32_t rating, Ch
   output->bufferUsed = static_cast<uint32_t>(end + 1 - output->buffer);
   output->entryCount += 1;
   return 0;
-}
-
-int32_t CheckContext::OfferCandidate(const char16_t* text, int32_t cost) {
-  const int8_t offered = ListCost(cost);
-  int32_t insertAt = 0;
-  int32_t drop = bestCount < bestListCapacity ? bestCount : bestListCapacity - 1;
-  for (int32_t i = 0; i < bestCount; ++i) {
-    if (bestTexts[i] != nullptr && SameText(bestTexts[i], text)) {
-      if (offered >= bestCosts[i]) return 0;
-      drop = i;
-      break;
-    }
-    if (bestCosts[i] <= offered) insertAt = i + 1;
-  }
-
-  if (insertAt < bestListCapacity) {
-    bestCount = std::min(std::max(bestCount, drop + 1), bestListCapacity);
-    std::free(bestTexts[drop]);
-    for (int32_t i = drop; i > insertAt; --i) {
-      bestTexts[i] = bestTexts[i - 1];
-      bestCosts[i] = bestCosts[i - 1];
-    }
-    // Without memory the slot still holds its cost and so keeps the
-    // ceiling down; the flush skips it.
-    bestTexts[insertAt] = WideDuplicate(text);
-    bestCosts[insertAt] = offered;
-  }
-
-  if (bestCount == bestListCapacity) ceiling = std::min<int32_t>(ceiling, bestCosts[bestListCapacity - 1]);
-  ceiling = std::min(ceiling, bestCosts[0] + margin);
-  return 0;
-}
-
-void CheckContext::FlushBest(CheckOutput* output) {
-  const int32_t limit = bestCosts[0] + margin;
-  for (int32_t i = 0; i < bestListCapacity; ++i) {
-    if (bestTexts[i] == nullptr) continue;
-    // A full output does not stop the flush: a shorter text may still fit.
-    if (bestCosts[i] <= limit) AppendSuggestion(bestTexts[i], 255 - bestCosts[i], output);
-    std::free(bestTexts[i]);
-    bestTexts[i] = nullptr;
-  }
 }

@@ -1,12 +1,11 @@
-// SpellerCheck's engine side: the commands, and the verification of a
-// range word by word under the host's options.
-#include <atomic>
-
+// The start of every command, command 4, the verification of a range word
+// by word under the host's options, and the word of the suggestion
+// commands.
+#include "engine/CheckCommands.h"
+#include "engine/CheckOptions.h"
 #include "engine/InterfaceRecords.h"
-#include "engine/SpellEngine.h"
-#include "engine/checking/CheckCommands.h"
-#include "engine/checking/CheckContext.h"
-#include "engine/checking/VerifyResults.h"
+#include "engine/checking/CheckDriver.h"
+#include "engine/checking/Verifier.h"
 #include "engine/text/CaseCode.h"
 #include "engine/text/CharClassTable.h"
 #include "engine/text/WideString.h"
@@ -28,6 +27,12 @@ bool IsRoman(const char16_t* word) {
   return WideSpanInSet(word, "ivxlcdm") == length || WideSpanInSet(word, "IVXLCDM") == length;
 }
 
+// A verdict as the host's status: the first four share their values, and
+// a word known only with other hyphens is unknown.
+static_assert(VerifyAccepted == StatusOk && VerifyUnknown == StatusUnknownWord &&
+              VerifyReplaceFinal == StatusReplaceFinal && VerifyReplaceOffer == StatusReplaceOffer);
+uint32_t StatusOf(VerifyResult r) { return r == VerifyHyphenMismatch ? StatusUnknownWord : static_cast<uint32_t>(r); }
+
 // What an earlier word of the run left in the output is dropped.
 void DiscardReplacements(CheckOutput& output) {
   if (output.entryCount == 0 && output.bufferUsed == 0) return;
@@ -47,8 +52,7 @@ void PlaceReplacements(CheckOutput& output, uint32_t start, uint32_t length) {
 
 }  // namespace
 
-ResultCode SpellEngine::Check(uint32_t command, const CheckInput& input, CheckOutput& output,
-                              bool lexiconsReadable) {
+void CheckDriver::StartCommand(const CheckInput& input, CheckOutput& output) {
   output.entryCount = 0;
   output.bufferUsed = 0;
   if (output.buffer != nullptr) {
@@ -56,38 +60,20 @@ ResultCode SpellEngine::Check(uint32_t command, const CheckInput& input, CheckOu
     output.buffer[1] = 0;
   }
   if ((input.state & StateContinue) == 0) {
-    sentenceState.store(0, std::memory_order_relaxed);
-    ClearPreviousWord();
+    carryOver.SetSentenceState(0);
+    carryOver.ClearPreviousWord();
   }
   output.processedStart = input.rangeStart;
   output.processedLength = 0;
-
-  switch (command) {
-    case CommandEndSuggest:
-      output.bufferUsed += 1;
-      output.status = StatusNoMoreSuggestions;
-      return ResultOk;
-    case CommandSuggest:
-    case CommandAnagrams: {
-      CheckContext context(this);
-      context.lexiconsReadable = lexiconsReadable;
-      ReadLockGuard guard(engineLock);
-      if (const ResultCode analysed = AnalyseWord(context, context.word, input, output); analysed != ResultOk)
-        return analysed;
-      output.status = command == CommandSuggest ? Suggest(context, output) : SuggestAnagrams(context, output);
-      // The end mark of the list.
-      output.bufferUsed += 1;
-      return ResultOk;
-    }
-    case CommandVerify:
-    case CommandVerifyExtended:
-      return VerifyRange(command, input, output, lexiconsReadable);
-    default:
-      return ResultUnknownCommand;
-  }
 }
 
-ResultCode SpellEngine::AnalyseWord(CheckContext& context, char16_t* word, const CheckInput& input,
+ResultCode CheckDriver::EndSuggestions(CheckOutput& output) {
+  output.bufferUsed += 1;
+  output.status = StatusNoMoreSuggestions;
+  return ResultOk;
+}
+
+ResultCode CheckDriver::AnalyseWord(CheckContext& context, char16_t* word, const CheckInput& input,
                                     CheckOutput& output) {
   if (input.rangeLength >= suggestRangeLimit) return ResultOutOfMemory;
   const uint32_t mode = (context.options & OptionSuggestFromUserFiles) != 0 ? 1 : 0;
@@ -95,16 +81,16 @@ ResultCode SpellEngine::AnalyseWord(CheckContext& context, char16_t* word, const
   const char16_t* const text = input.text;
   const char16_t* const textEnd = text + input.textLength;
   const char16_t* const last = text + input.rangeStart + input.rangeLength;
-  const char16_t* p = SkipSeparators(text + input.rangeStart, last, textEnd);
+  const char16_t* p = Tokeniser(carryOver).SkipSeparators(text + input.rangeStart, last, textEnd);
   uint32_t flags = 0;
   const char16_t* start = p;
-  const size_t g = TakeSuggestWord(word, p, last, textEnd, flags, start);
+  const size_t g = Tokeniser::TakeSuggestWord(word, p, last, textEnd, flags, start);
   // The range is taken as one word.
   output.processedLength = input.rangeLength;
   output.errorLength = static_cast<uint32_t>(g);
   output.errorStart = static_cast<uint32_t>(start - text);
-  int16_t caseCode = static_cast<int16_t>(ComputeCaseCode(word, flags, sentenceState.load(std::memory_order_relaxed)));
-  if (caseCode != 0 && caseCode != 255) {
+  CaseCode caseCode = ComputeCaseCode(word, flags, carryOver.SentenceState());
+  if (caseCode != CaseCodePlain && caseCode != CaseCodeAllCaps) {
     uint32_t upper = 0;
     uint32_t lower = 0;
     for (const char16_t* u = word; *u != 0; ++u) {
@@ -112,16 +98,16 @@ ResultCode SpellEngine::AnalyseWord(CheckContext& context, char16_t* word, const
       if ((cls & ClassUpper) != 0) ++upper;
       if ((cls & ClassLower) != 0) ++lower;
     }
-    if (upper + lower != 0 && lower * 100 / (lower + upper) < lowerSharePercent) caseCode = 255;
+    if (upper + lower != 0 && lower * 100 / (lower + upper) < lowerSharePercent) caseCode = CaseCodeAllCaps;
   }
   context.caseCode = caseCode;
   output.status = StatusOk;
   return ResultOk;
 }
 
-ResultCode SpellEngine::VerifyRange(uint32_t command, const CheckInput& input, CheckOutput& output,
+ResultCode CheckDriver::VerifyRange(uint32_t command, const CheckInput& input, CheckOutput& output,
                                     bool lexiconsReadable) {
-  CheckContext context(this);
+  CheckContext context = NewContext();
   context.lexiconsReadable = lexiconsReadable;
   ReadLockGuard guard(engineLock);
   if (const ResultCode built = BuildCallList(context, &input, 1); built != ResultOk) return built;
@@ -130,31 +116,32 @@ ResultCode SpellEngine::VerifyRange(uint32_t command, const CheckInput& input, C
   const char16_t* const textEnd = text + input.textLength;
   const char16_t* const last = text + input.rangeStart + input.rangeLength;
   char16_t* const word = context.word;
+  const Tokeniser tokeniser(carryOver);
+  Verifier verifier(context);
 
   const char16_t* cur = text + input.rangeStart;
   size_t g = 0;
   uint32_t e = StatusOk;
   for (;;) {
-    cur = SkipSeparators(cur + g, last, textEnd);
+    cur = tokeniser.SkipSeparators(cur + g, last, textEnd);
     uint32_t flags = 0;
-    g = TakeWord(word, cur, last, textEnd, flags);
+    g = Tokeniser::TakeWord(word, cur, last, textEnd, flags);
     if (g == 0) break;
     DiscardReplacements(output);
 
     if ((flags & letterClasses) == 0) {
-      ClearPreviousWord();
+      carryOver.ClearPreviousWord();
     } else if (command == CommandVerify && g == 1 && cur + 1 < textEnd && cur[1] == u'.') {
       // An initial: the letter and its period are passed over unverified.
-      sentenceState.store(0, std::memory_order_relaxed);
-      ClearPreviousWord();
+      carryOver.SetSentenceState(0);
+      carryOver.ClearPreviousWord();
       ++cur;
     } else {
       // Only 0 or 1 is ever held, so the shift clears it: a verified word's
       // case is never judged by the sentence-start rule.
-      sentenceState.store(static_cast<int16_t>(sentenceState.load(std::memory_order_relaxed) >> 1),
-                          std::memory_order_relaxed);
+      carryOver.SetSentenceState(static_cast<int16_t>(carryOver.SentenceState() >> 1));
       bool repeated = false;
-      if ((options & OptionRepeatedWords) != 0 && RepeatsPreviousWord(word)) {
+      if ((options & OptionRepeatedWords) != 0 && carryOver.RepeatsPreviousWord(word)) {
         e = StatusRepeatedWord;
         repeated = true;
       }
@@ -162,15 +149,12 @@ ResultCode SpellEngine::VerifyRange(uint32_t command, const CheckInput& input, C
                            ((options & OptionIgnoreDigits) != 0 && HasDigit(word));
       bool leave = false;
       if (!skipped) {
-        context.caseCode =
-            static_cast<int16_t>(ComputeCaseCode(word, flags, sentenceState.load(std::memory_order_relaxed)));
+        context.caseCode = ComputeCaseCode(word, flags, carryOver.SentenceState());
         for (;;) {
           if (g == 1 && (options & OptionIgnoreSingleLetters) != 0) break;
           if ((options & OptionIgnoreAllCaps) != 0 && (flags & ClassLower) == 0) break;
           if ((options & OptionIgnoreRoman) != 0 && IsRoman(word)) break;
-          int32_t r = VerifyWithVariants(context, word, input, &output);
-          if (r == VerifyHyphenMismatch) r = StatusUnknownWord;
-          e = static_cast<uint32_t>(r);
+          e = StatusOf(verifier.VerifyWithVariants(word, input, &output));
           PlaceReplacements(output, static_cast<uint32_t>(cur - text), static_cast<uint32_t>(g));
           if ((flags & (TrailingUnit | TrailingHyphen)) == 0) break;
           if (e == StatusOk) {

@@ -1,9 +1,10 @@
 // The callbacks at every word end of the match walk and the tolerant walk.
-#include "engine/SpellEngine.h"
+// A part that leaves input is followed by a walk of the rest over the trie
+// of every main lexicon of the call.
 #include "engine/checking/CompoundAnalysis.h"
 #include "engine/checking/TrieSearch.h"
-#include "engine/checking/VerifyResults.h"
-#include "engine/lexicon/Lexicon.h"
+#include "engine/checking/Verifier.h"
+#include "engine/lexicon/MainLexicon.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ bool WholeWordRefusesCompound(CheckContext& context) {
   const CompoundFields kept(context);
   context.partLimit = 1;
   context.partCount = 0;
-  return context.engine->ReverifyWhole(context, context.wholeWord) != VerifyNotFound;
+  return Verifier(context).ReverifyWhole(context.wholeWord) != VerifyNotFound;
 }
 
 // The analyses of the stored word that ends at the terminal, into fresh,
@@ -67,10 +68,10 @@ uint32_t OnCompoundVerifyPart(TrieSearch& search, const FlagTable& flagTable, co
     saved.CopyFrom(context.partAnalyses);
     ++context.partCount;
     for (int32_t i = 0; i < context.callListCount; ++i) {
-      Lexicon* lexicon = context.callList[i];
-      if (lexicon->IsMainLexicon() == 0) continue;
+      const MainLexicon* lexicon = AsMainLexicon(*context.callList[i]);
+      if (lexicon == nullptr) continue;
       context.partAnalyses.CopyFrom(joined);
-      const uint32_t r = lexicon->Verify(rest, context);
+      const uint32_t r = Verifier(context).Verify(*lexicon, rest);
       context.partAnalyses.CopyFrom(saved);
       if (r != 0) {
         --context.partCount;
@@ -116,9 +117,9 @@ uint32_t OnCompoundLookupPart(TrieSearch& search, const FlagTable& flagTable, co
   mark[1] = junctionMark[1];
   ++context.partCount;
   for (int32_t i = 0; i < context.callListCount; ++i) {
-    Lexicon* lexicon = context.callList[i];
-    if (lexicon->IsMainLexicon() == 0) continue;
-    const uint32_t r = lexicon->LookupStoredForm(rest, context, mark + 2);
+    const MainLexicon* lexicon = AsMainLexicon(*context.callList[i]);
+    if (lexicon == nullptr) continue;
+    const uint32_t r = Verifier(context).LookupStoredForm(*lexicon, rest, mark + 2);
     if (r != 0) {
       --context.partCount;
       search.output = mark;

@@ -1,33 +1,34 @@
 // The hyphenator's question to the engine: the word's stored form, with its
 // permitted breaks, from the first open lexicon that knows the word.
 #include "engine/InterfaceRecords.h"
-#include "engine/ReaderWriterLock.h"
-#include "engine/SpellEngine.h"
-#include "engine/checking/CheckContext.h"
+#include "engine/checking/CheckDriver.h"
+#include "engine/checking/Verifier.h"
 #include "engine/lexicon/Lexicon.h"
 
-ResultCode SpellEngine::HyphenateWord(const char16_t* word, uint32_t length, char16_t* buffer, uint32_t capacity,
+ResultCode CheckDriver::HyphenateWord(const char16_t* word, uint32_t length, char16_t* buffer, uint32_t capacity,
                                       const LexiconsInForce* inForce) {
   if (word == nullptr || buffer == nullptr) return ResultBadArgument;
-  CheckContext context(this);
+  CheckContext context = NewContext();
   // No handle array and one handle: every open lexicon.
   const CheckInput input{word, nullptr, length, 1, 0, 0, length};
   SuggestionEntry entry{};
   CheckOutput output{buffer, &entry, 0, 0, 0, 0, 0, 0, 1, 0, capacity};
   ReadLockGuard guard(engineLock);
   if (inForce != nullptr && !inForce->Holds()) return ResultBadLexiconId;
+  // A range too long for a word (ResultOutOfMemory from the analysis) is no
+  // lexicon's word either.
   if (const ResultCode analysed = AnalyseWord(context, context.word, input, output); analysed != ResultOk)
-    return analysed;
+    return analysed == ResultOutOfMemory ? HyphenationNotFound : analysed;
   return LookupFormInLexicons(context, context.word, output);
 }
 
-ResultCode SpellEngine::LookupFormInLexicons(CheckContext& context, const char16_t* word, CheckOutput& output) {
+ResultCode CheckDriver::LookupFormInLexicons(CheckContext& context, const char16_t* word, CheckOutput& output) {
   for (int32_t i = 0; i < context.callListCount; ++i) {
     context.candidate[0] = 0;
-    if (context.callList[i]->LookupStoredForm(word, context, context.candidate) == 0) continue;
+    if (Verifier(context).LookupStoredForm(*context.callList[i], word, context.candidate) == 0) continue;
     // A form that does not fit is no answer: the caller then hyphenates by
     // its patterns.
-    return context.AppendSuggestion(context.candidate, -1, &output) == 0 ? ResultOk : 1;
+    return context.AppendSuggestion(context.candidate, -1, &output) == 0 ? ResultOk : HyphenationNotFound;
   }
-  return 1;
+  return HyphenationNotFound;
 }

@@ -1,12 +1,8 @@
 // The re-verification of a compound's joined text, without an output
 // record, over the whole call list.
-#include <atomic>
-
-#include "engine/SpellEngine.h"
-#include "engine/checking/CheckContext.h"
 #include "engine/checking/CompoundAnalysis.h"
 #include "engine/checking/TrieSearch.h"
-#include "engine/checking/VerifyResults.h"
+#include "engine/checking/Verifier.h"
 #include "engine/lexicon/Lexicon.h"
 #include "engine/userlists/UserList.h"
 
@@ -24,9 +20,9 @@ void StripHyphenationPoints(char16_t* dst, const char16_t* src) {
   *dst = 0;
 }
 
-int32_t SpellEngine::VerifyQuietly(CheckContext& context, const char16_t* word, Lexicon& lexicon) {
+VerifyResult Verifier::VerifyQuietly(const char16_t* word, Lexicon& lexicon) {
   context.compoundAbort = 0;
-  const uint32_t v = lexicon.Verify(word, context);
+  const uint32_t v = Verify(lexicon, word);
   if (context.compoundAbort != 0) return VerifyCompoundAbort;
   if (v == 0) return VerifyNotFound;
   if ((v & MatchMarks) != 0) return VerifyHyphenMismatch;
@@ -37,12 +33,12 @@ int32_t SpellEngine::VerifyQuietly(CheckContext& context, const char16_t* word, 
       return VerifyExcluded;
     default:
       // A replacement-list hit ends the repeated-word comparison.
-      std::atomic_ref<char16_t>(previousWord[0]).store(0, std::memory_order_relaxed);
+      context.carryOver.ClearPreviousWord();
       return lexicon.GetKind() == ListKindReplaceFinal ? VerifyReplaceFinal : VerifyReplaceOffer;
   }
 }
 
-int32_t SpellEngine::ReverifyWhole(CheckContext& context, const char16_t* text) {
+VerifyResult Verifier::ReverifyWhole(const char16_t* text) {
   // Stripping only shortens, so the copy fits a word buffer; a zero before
   // it keeps a look one unit back inside.
   char16_t units[1 + wordBufferUnits] = {};
@@ -53,9 +49,9 @@ int32_t SpellEngine::ReverifyWhole(CheckContext& context, const char16_t* text) 
   StripHyphenationPoints(copy, text);
   const char16_t* const whole = context.wholeWord;
   context.wholeWord = copy;
-  int32_t result = VerifyNotFound;
+  VerifyResult result = VerifyNotFound;
   for (int32_t i = 0; i < context.callListCount; ++i) {
-    const int32_t r = VerifyQuietly(context, copy, *context.callList[i]);
+    const VerifyResult r = VerifyQuietly(copy, *context.callList[i]);
     if (r == VerifyNotFound) continue;
     if (r == VerifyCompoundAbort || r == VerifyReplaceOffer || r == VerifyHyphenMismatch) {
       result = r;

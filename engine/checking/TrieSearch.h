@@ -1,6 +1,7 @@
-// The walker record of every walk over a word trie: the call's context,
-// the trie and its flag table, and the cursor of the text a walk spells.
-// Built on the caller's stack for one walk; it owns nothing.
+// The walker record of the walks of verification over a word trie: the
+// call's context, the trie and its flag table, and the cursor of the stored
+// form that the tolerant walk spells. Built on the caller's stack for one
+// walk; it owns nothing.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +9,7 @@
 #include "engine/checking/CheckContext.h"
 #include "engine/checking/WalkMemo.h"
 #include "engine/lexicon/FlagTable.h"
-#include "engine/lexicon/RuleGraph.h"
+#include "engine/lexicon/MainLexicon.h"
 #include "engine/lexicon/TrieNode.h"
 #include "engine/lexicon/WordTrie.h"
 
@@ -20,35 +21,11 @@ constexpr uint32_t MatchMarks = MatchMarkWordHyphen | MatchMarkStoredHyphen;
 
 constexpr bool IsPlainMatch(uint32_t r) { return r != 0 && (r & MatchMarks) == 0; }
 
-// Copies text with its zero into destination; the units whose position bit
-// is set in positionMask (bit 0 the first) take the next bit of variant,
-// from bit 0 on: 1 maps the unit to upper case, 0 keeps it.
-void ApplyCaseVariant(char16_t* destination, const char16_t* text, uint32_t positionMask, uint32_t variant);
-// 0 when a is a prefix of b (the empty a included), else the difference of
-// the first unequal units as unsigned 16-bit values.
-int32_t ComparePrefix(const char16_t* a, const char16_t* b);
-
 struct TrieSearch {
   TrieSearch(CheckContext& context, const WordTrie& trie, const FlagTable& flagTable)
       : context(&context), trie(&trie), flagTable(&flagTable), root(trie.Root()) {}
-  // For a main lexicon's suggestion search, which starts in the graph's
-  // first state.
-  TrieSearch(CheckContext& context, const RuleGraph& rules, const WordTrie& trie, const FlagTable& flagTable)
-      : context(&context),
-        trie(&trie),
-        flagTable(&flagTable),
-        root(trie.Root()),
-        initialState(rules.InitialState()),
-        stateCount(rules.StateCount()) {}
-
-  // The near-miss search of a suggestion run: spells candidates from output
-  // (inside the context's candidate buffer) on and hands every word end
-  // within the ceiling to TakeCandidate. 0, or ResultBadLexiconFile for an
-  // empty trie. The word is the context's word or lies inside it, so that
-  // the unit before it can be read, as the candidate's can.
-  uint32_t RuleGuided(const char16_t* word, char16_t* output, int32_t cost);
-  // Every word of exactly the word's letters, each once; sorts the word.
-  void Anagram(char16_t* word, char16_t* output);
+  TrieSearch(CheckContext& context, const MainLexicon& lexicon)
+      : TrieSearch(context, lexicon.Trie(), lexicon.Flags()) {}
 
   // Verification: 0, or the compound callback's result where the word
   // ended, with the marks of the hyphens passed over.
@@ -64,10 +41,6 @@ struct TrieSearch {
   const FlagTable* flagTable;
   uint32_t root;
   char16_t* output = nullptr;
-  // The rest of the word still to be matched (suggestion search).
-  const char16_t* input = nullptr;
-  const RuleState* initialState = &emptyRuleState;
-  uint32_t stateCount = 0;
 
  private:
   // The walk's state: a node, the place in the word and, for the tolerant
@@ -80,33 +53,11 @@ struct TrieSearch {
            1;
   }
   uint32_t MatchBelow(uint32_t node, const char16_t* rest);
-  // One step of the rule-guided walk over the list that starts at list.
-  struct Step {
-    int32_t cost;
-    int32_t operation;     // 0, or the edit that led here (101 to 104)
-    char16_t substituted;  // after a substitution: the lexicon's letter
-    uint32_t caseHistory;
-    const RuleState* state;
-    bool single;  // only the list's first node
-    uint32_t emptyRewrites;  // rewrites in a row that read and wrote nothing
-  };
-  void Guided(uint32_t list, const Step& step);
-  void GuidedRules(uint32_t list, const Step& step, int32_t pending);
-  void GuidedNode(uint32_t node, const Step& step, int32_t pending, uint32_t& remembered);
-  void Follow(uint32_t node, const Step& next);
-  void Offer(const TrieNode& terminal, int32_t cost);
-  void AnagramStep(uint32_t list, char16_t* letters, size_t free);
-  // Room to write count more units and a zero behind them.
-  bool Fits(size_t count) const { return output + count < candidateEnd; }
   uint32_t MatchDown(uint32_t node, const char16_t* rest);
   uint32_t LookupBelow(uint32_t node, const char16_t* rest);
 
   const char16_t* wordStart = nullptr;
   char16_t* outputStart = nullptr;
-  // The rule-guided walk's copy of the word in upper case, and the end of
-  // the buffer it spells into.
-  const char16_t* upperWord = nullptr;
-  const char16_t* candidateEnd = nullptr;
   // Until the walk first meets a hyphen it follows a single path, and no
   // state is met twice; from then on the answers are kept.
   bool branched = false;

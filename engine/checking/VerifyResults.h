@@ -3,13 +3,20 @@
 
 #include <cstdint>
 
-constexpr int32_t VerifyAccepted = 0;
-constexpr int32_t VerifyReplaceFinal = 2;
-constexpr int32_t VerifyReplaceOffer = 3;
-constexpr int32_t VerifyHyphenMismatch = 4;
-constexpr int32_t VerifyNotFound = -1;
-constexpr int32_t VerifyExcluded = -2;
-constexpr int32_t VerifyCompoundAbort = -3;
+// 0 to 4 are a word's verdict; a check reports the first four as they are
+// (they are its statuses) and 4 as unknown. The negative ones are what one
+// lexicon answers, which the search over the call list weighs.
+enum VerifyResult : int32_t {
+  VerifyAccepted = 0,
+  VerifyUnknown = 1,
+  VerifyReplaceFinal = 2,
+  VerifyReplaceOffer = 3,
+  // Known only with other hyphens.
+  VerifyHyphenMismatch = 4,
+  VerifyNotFound = -1,
+  VerifyExcluded = -2,
+  VerifyCompoundAbort = -3,
+};
 
 // Copies src without its hyphenation points and junction units; real
 // hyphens ("--") stay.

@@ -1,12 +1,10 @@
 // One word over the call list: as written, then in its case variants, and
 // for a word in capitals against the stored forms of the main lexicons.
+#include "engine/CheckCommands.h"
 #include "engine/InterfaceRecords.h"
-#include "engine/SpellEngine.h"
-#include "engine/checking/CheckCommands.h"
-#include "engine/checking/CheckContext.h"
 #include "engine/checking/TrieSearch.h"
-#include "engine/checking/VerifyResults.h"
-#include "engine/lexicon/Lexicon.h"
+#include "engine/checking/Verifier.h"
+#include "engine/lexicon/MainLexicon.h"
 #include "engine/text/CharClassTable.h"
 #include "engine/userlists/UserList.h"
 
@@ -14,24 +12,55 @@ namespace {
 
 constexpr uint32_t replacementUnits = 200;
 
-// The variant results that end the search at once, or -1 to go on.
-int32_t Decisive(int32_t r, bool& mismatch) {
-  if (r == VerifyCompoundAbort || r == VerifyExcluded) return 1;
-  if (r >= VerifyAccepted && r <= VerifyReplaceOffer) return r;
+// Whether a variant's result ends the search at once, and with which verdict.
+bool Decisive(VerifyResult r, bool& mismatch, VerifyResult& verdict) {
+  if (r == VerifyCompoundAbort || r == VerifyExcluded) {
+    verdict = VerifyUnknown;
+    return true;
+  }
+  if (r >= VerifyAccepted && r <= VerifyReplaceOffer) {
+    verdict = r;
+    return true;
+  }
   if (r == VerifyHyphenMismatch) mismatch = true;
-  return -1;
+  return false;
 }
 
 }  // namespace
 
-int32_t SpellEngine::VerifyInLexicon(CheckContext& context, const char16_t* word, Lexicon& lexicon,
-                                     CheckOutput* output) {
+uint32_t Verifier::Verify(Lexicon& lexicon, const char16_t* word) {
+  if (const MainLexicon* main = AsMainLexicon(lexicon)) return Verify(*main, word);
+  return static_cast<UserList&>(lexicon).Verify(word, context.matchedEntry, context.analyses);
+}
+
+uint32_t Verifier::Verify(const MainLexicon& lexicon, const char16_t* word) {
+  TrieSearch search(context, lexicon);
+  return search.MatchWord(word);
+}
+
+uint32_t Verifier::LookupStoredForm(const Lexicon& lexicon, const char16_t* word, char16_t* output) {
+  const MainLexicon* main = AsMainLexicon(lexicon);
+  return main != nullptr ? LookupStoredForm(*main, word, output) : 0;
+}
+
+uint32_t Verifier::LookupStoredForm(const MainLexicon& lexicon, const char16_t* word, char16_t* output) {
+  TrieSearch search(context, lexicon);
+  // A compound's later parts are nested lookups into the same buffer and
+  // keep the end that the outermost lookup set.
+  if (context.formEnd != nullptr) return search.LookupForm(word, output);
+  context.formEnd = output + storedFormUnits;
+  const uint32_t r = search.LookupForm(word, output);
+  context.formEnd = nullptr;
+  return r;
+}
+
+VerifyResult Verifier::VerifyInLexicon(const char16_t* word, Lexicon& lexicon, CheckOutput* output) {
   context.compoundAbort = 0;
-  const uint32_t v = lexicon.Verify(word, context);
+  const uint32_t v = Verify(lexicon, word);
   if (context.compoundAbort != 0) return VerifyCompoundAbort;
   if (v == 0) return VerifyNotFound;
   if ((v & MatchMarks) != 0) return VerifyHyphenMismatch;
-  int32_t result;
+  VerifyResult result;
   switch (lexicon.GetKind()) {
     case ListKindWords:
       return VerifyAccepted;
@@ -44,7 +73,7 @@ int32_t SpellEngine::VerifyInLexicon(CheckContext& context, const char16_t* word
       result = VerifyReplaceOffer;
       break;
   }
-  ClearPreviousWord();
+  context.carryOver.ClearPreviousWord();
   if (output != nullptr) {
     char16_t replacement[replacementUnits] = {};
     // The end mark of the list is counted once, when the verify run ends.
@@ -55,10 +84,10 @@ int32_t SpellEngine::VerifyInLexicon(CheckContext& context, const char16_t* word
   return result;
 }
 
-int32_t SpellEngine::VerifyInLexicons(CheckContext& context, const char16_t* word, CheckOutput* output) {
-  int32_t result = VerifyNotFound;
+VerifyResult Verifier::VerifyInLexicons(const char16_t* word, CheckOutput* output) {
+  VerifyResult result = VerifyNotFound;
   for (int32_t i = 0; i < context.callListCount; ++i) {
-    const int32_t r = VerifyInLexicon(context, word, *context.callList[i], output);
+    const VerifyResult r = VerifyInLexicon(word, *context.callList[i], output);
     if (r == VerifyNotFound) continue;
     if (r == VerifyCompoundAbort || r == VerifyReplaceOffer || r == VerifyHyphenMismatch) {
       result = r;
@@ -69,19 +98,19 @@ int32_t SpellEngine::VerifyInLexicons(CheckContext& context, const char16_t* wor
   return result;
 }
 
-int32_t SpellEngine::VerifyVariant(CheckContext& context, const char16_t* word, CheckOutput* output) {
+VerifyResult Verifier::VerifyVariant(const char16_t* word, CheckOutput* output) {
   const char16_t* const whole = context.wholeWord;
   context.wholeWord = word;
-  const int32_t r = VerifyInLexicons(context, word, output);
+  const VerifyResult r = VerifyInLexicons(word, output);
   context.wholeWord = whole;
   return r;
 }
 
-int32_t SpellEngine::MatchStoredForms(CheckContext& context, const char16_t* word, bool& mismatch) {
+VerifyResult Verifier::MatchStoredForms(const char16_t* word, bool& mismatch) {
   for (int32_t i = 0; i < context.callListCount; ++i) {
     Lexicon& lexicon = *context.callList[i];
     context.candidate[0] = 0;
-    if (lexicon.LookupStoredForm(word, context, context.candidate) == 0) continue;
+    if (LookupStoredForm(lexicon, word, context.candidate) == 0) continue;
     const char16_t* stored = context.candidate;
     const char16_t* w = word;
     bool matched = false;
@@ -107,39 +136,37 @@ int32_t SpellEngine::MatchStoredForms(CheckContext& context, const char16_t* wor
     if (!matched) continue;
     // Capitals hide the case of the stored form, never whether that form is
     // a word: it must verify itself (not excluded, able to end a word).
-    const int32_t r = ReverifyWhole(context, context.candidate);
-    if (r == VerifyExcluded || r == VerifyCompoundAbort) return 1;
+    const VerifyResult r = ReverifyWhole(context.candidate);
+    if (r == VerifyExcluded || r == VerifyCompoundAbort) return VerifyUnknown;
     if (r >= VerifyAccepted && r <= VerifyReplaceOffer) return VerifyAccepted;
   }
-  return -1;
+  return VerifyNotFound;
 }
 
-int32_t SpellEngine::VerifyWithVariants(CheckContext& context, const char16_t* word, const CheckInput& input,
-                                        CheckOutput* output) {
+VerifyResult Verifier::VerifyWithVariants(const char16_t* word, const CheckInput& input, CheckOutput* output) {
   if ((input.state & StateNoVerify) != 0) return VerifyAccepted;
   context.admitMarked = 1;
   bool mismatch = false;
-  if (const int32_t r = Decisive(VerifyVariant(context, word, output), mismatch); r >= 0) return r;
+  VerifyResult verdict;
+  if (Decisive(VerifyVariant(word, output), mismatch, verdict)) return verdict;
   context.admitMarked = 0;
-  const int16_t caseCode = context.caseCode;
-  if (caseCode == 0) return mismatch ? VerifyHyphenMismatch : 1;
+  const CaseCode caseCode = context.caseCode;
+  if (caseCode == CaseCodePlain) return mismatch ? VerifyHyphenMismatch : VerifyUnknown;
 
   char16_t copy[wordBufferUnits];
   size_t length = 0;
   for (; length + 1 < wordBufferUnits && word[length] != 0; ++length) copy[length] = word[length];
   copy[length] = 0;
-  if (caseCode == 255) {
+  if (caseCode == CaseCodeAllCaps) {
     for (size_t i = 1; i < length; ++i) copy[i] = ToLowerCase(copy[i]);
-    if (const int32_t r = Decisive(VerifyVariant(context, copy, output), mismatch); r >= 0) return r;
+    if (Decisive(VerifyVariant(copy, output), mismatch, verdict)) return verdict;
   }
-  if ((caseCode & 1) != 0) {
+  if (HasCapitalFirst(caseCode)) {
     copy[0] = ToLowerCase(word[0]);
-    if (const int32_t r = Decisive(VerifyVariant(context, copy, output), mismatch); r >= 0) return r;
+    if (Decisive(VerifyVariant(copy, output), mismatch, verdict)) return verdict;
   }
-  if (caseCode == 255) {
-    const int32_t r = MatchStoredForms(context, word, mismatch);
-    if (r == VerifyHyphenMismatch) return r;
-    if (r >= 0) return r;
+  if (caseCode == CaseCodeAllCaps) {
+    if (const VerifyResult r = MatchStoredForms(word, mismatch); r != VerifyNotFound) return r;
   }
-  return mismatch ? VerifyHyphenMismatch : 1;
+  return mismatch ? VerifyHyphenMismatch : VerifyUnknown;
 }

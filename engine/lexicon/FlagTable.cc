@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <new>
 
+#include "engine/files/StreamExtent.h"
 #include "engine/lexicon/LexiconReaders.h"
-#include "engine/text/StreamExtent.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <cstdint>
 
 #include "engine/ResultCodes.h"
+#include "engine/files/FileStream.h"
 #include "engine/lexicon/AnalysisEntry.h"
 #include "engine/lexicon/AnalysisList.h"
 #include "engine/lexicon/SectionBytes.h"
-#include "engine/text/FileStream.h"
 
 class FlagTable {
  public:

@@ -1,6 +1,13 @@
-// Every dictionary the engine consults: the main lexicon and the user lists
-// behind one set of virtual operations. Words passed in are in stored form:
-// a single '-' marks a hyphenation point, "--" a real hyphen.
+// Every dictionary the engine consults: the main lexicon (MainLexicon) and
+// the user lists (UserList, userlists/) behind one set of virtual
+// operations. Words passed in are in stored form: a single '-' marks a
+// hyphenation point, "--" a real hyphen.
+//
+// A lexicon is data. Verifying a word in it, looking up a word's stored
+// form, and its suggestion and anagram searches are walks over that data,
+// which the layers above run (Verifier in checking/, Suggester in
+// suggestions/); they tell the two kinds apart by IsMainLexicon, and every
+// lexicon that is not a main lexicon is a user list.
 #pragma once
 
 #include <cstdint>
@@ -8,33 +15,20 @@
 #include "engine/ResultCodes.h"
 #include "engine/lexicon/FlagTable.h"
 
-struct CheckContext;
-
 class Lexicon {
  public:
   Lexicon() = default;
   Lexicon(const Lexicon&) = delete;
   Lexicon& operator=(const Lexicon&) = delete;
 
-  // The operations in the order of their slots; the defaults are what a
-  // lexicon that does not override them answers.
+  // The operations in the order of their slots, the walks left out; the
+  // defaults are what a lexicon that does not override them answers.
   virtual ~Lexicon();
   virtual ResultCode Flush() { return ResultOk; }
   virtual ResultCode Load(const char16_t* path, uint32_t createIfMissing) = 0;
-  virtual uint32_t Verify(const char16_t* word, CheckContext& context) = 0;
   virtual ResultCode GetReplacement(char16_t* /*buffer*/, uint32_t /*capacity*/, uint8_t* /*rating*/,
                                     int32_t /*entryIndex*/) {
     return ResultBadArgument;
-  }
-  virtual uint32_t Suggest(const char16_t* /*word*/, CheckContext& /*context*/, char16_t* /*candidate*/,
-                           int32_t /*startCost*/) {
-    return ResultWrongListKind;
-  }
-  virtual uint32_t FindAnagrams(const char16_t* /*word*/, CheckContext& /*context*/, char16_t* /*candidate*/) {
-    return 0;
-  }
-  virtual uint32_t LookupStoredForm(const char16_t* /*word*/, CheckContext& /*context*/, char16_t* /*output*/) {
-    return 0;
   }
   virtual uint32_t GetKind() const = 0;
   virtual uint32_t IsMainLexicon() const = 0;

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "engine/text/FileStream.h"
+#include "engine/files/FileStream.h"
 
 uint32_t ReadUInt16LE(FileStream& stream);
 uint32_t ReadUInt32LE(FileStream& stream);

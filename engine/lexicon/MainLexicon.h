@@ -1,15 +1,16 @@
 // The read-only main lexicon of a language: loaded once from a main lexicon
 // file into its word trie (with the flag table of the Lexicon part) and its
-// suggestion rule graph, then only read. It keeps no open file.
+// suggestion rule graph, then only read, by the walks that checking/ and
+// suggestions/ run over them. It keeps no open file.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 
+#include "engine/files/FileStream.h"
 #include "engine/lexicon/Lexicon.h"
 #include "engine/lexicon/RuleGraph.h"
 #include "engine/lexicon/WordTrie.h"
-#include "engine/text/FileStream.h"
 
 class MainLexicon : public Lexicon {
  public:
@@ -19,11 +20,6 @@ class MainLexicon : public Lexicon {
   // Reads the whole file and closes it again, whatever the outcome;
   // createIfMissing is not used. Called once, right after construction.
   ResultCode Load(const char16_t* path, uint32_t createIfMissing) override;
-  uint32_t Verify(const char16_t* word, CheckContext& context) override;
-  // Output has room for storedFormUnits units.
-  uint32_t LookupStoredForm(const char16_t* word, CheckContext& context, char16_t* output) override;
-  uint32_t Suggest(const char16_t* word, CheckContext& context, char16_t* candidate, int32_t startCost) override;
-  uint32_t FindAnagrams(const char16_t* word, CheckContext& context, char16_t* candidate) override;
 
   uint32_t GetKind() const override { return 1; }
   uint32_t IsMainLexicon() const override { return 1; }
@@ -58,3 +54,8 @@ class MainLexicon : public Lexicon {
   WordTrie wordTrie;
   RuleGraph ruleGraph;
 };
+
+// The main lexicon behind a lexicon that says it is one, or null.
+inline const MainLexicon* AsMainLexicon(const Lexicon& lexicon) {
+  return lexicon.IsMainLexicon() != 0 ? static_cast<const MainLexicon*>(&lexicon) : nullptr;
+}

@@ -4,12 +4,12 @@
 #include <memory>
 
 #include "engine/BuildLanguage.h"
+#include "engine/files/FileSystem.h"
 #include "engine/lexicon/LexiconFormat.h"
 #include "engine/lexicon/LexiconReaders.h"
 #include "engine/lexicon/MainLexicon.h"
 #include "engine/lexicon/ParameterSections.h"
 #include "engine/lexicon/SectionDirectory.h"
-#include "engine/text/FileSystem.h"
 
 namespace {
 

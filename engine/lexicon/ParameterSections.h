@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "engine/ResultCodes.h"
-#include "engine/text/FileStream.h"
+#include "engine/files/FileStream.h"
 
 // Version 1, then up to 13 16-bit big-endian costs; size 1 to 27. The
 // defaults are restored first, then the costs given overwrite the first

@@ -7,8 +7,8 @@
 #include <cstdint>
 
 #include "engine/ResultCodes.h"
+#include "engine/files/FileStream.h"
 #include "engine/lexicon/SectionBytes.h"
-#include "engine/text/FileStream.h"
 
 struct RuleAlternative;
 struct Rule;

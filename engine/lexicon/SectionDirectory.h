@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "engine/ResultCodes.h"
-#include "engine/text/FileStream.h"
+#include "engine/files/FileStream.h"
 
 class SectionDirectory {
  public:

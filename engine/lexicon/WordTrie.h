@@ -14,11 +14,11 @@
 #include <memory>
 
 #include "engine/ResultCodes.h"
+#include "engine/files/FileStream.h"
 #include "engine/lexicon/FlagTable.h"
 #include "engine/lexicon/SectionBytes.h"
 #include "engine/lexicon/TrieNode.h"
 #include "engine/lexicon/TrieNodePool.h"
-#include "engine/text/FileStream.h"
 
 // Nodes on the longest path a loaded trie may hold, root and terminal
 // included; real words are far shorter.

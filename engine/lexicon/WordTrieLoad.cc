@@ -9,9 +9,9 @@
 #include <memory>
 #include <new>
 
+#include "engine/files/StreamExtent.h"
 #include "engine/lexicon/LexiconFormat.h"
 #include "engine/lexicon/WordTrie.h"
-#include "engine/text/StreamExtent.h"
 
 namespace {
 

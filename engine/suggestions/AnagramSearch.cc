@@ -5,8 +5,7 @@
 // and never written, so no anagram has one.
 #include <algorithm>
 
-#include "engine/SpellEngine.h"
-#include "engine/checking/TrieSearch.h"
+#include "engine/suggestions/SuggestSearch.h"
 
 namespace {
 
@@ -15,7 +14,7 @@ constexpr char16_t usedLetter = u'*';
 
 }  // namespace
 
-void TrieSearch::Anagram(char16_t* word, char16_t* start) {
+void SuggestSearch::Anagram(char16_t* word, char16_t* start) {
   if (trie->IsEmpty()) return;
   size_t n = 0;
   while (word[n] != 0) ++n;
@@ -26,11 +25,11 @@ void TrieSearch::Anagram(char16_t* word, char16_t* start) {
   AnagramStep(Node(root).firstChild, word, n);
 }
 
-void TrieSearch::AnagramStep(uint32_t list, char16_t* letters, size_t free) {
-  if (list == noNode || --context->stepsLeft < 0) return;
+void SuggestSearch::AnagramStep(uint32_t list, char16_t* letters, size_t free) {
+  if (list == noNode || --suggester->stepsLeft < 0) return;
   if (free == 0 && Node(list).IsTerminal()) {
     *output = 0;
-    context->engine->TakeCandidate(*this, *flagTable, Node(list), input, 0);
+    suggester->TakeCandidate(*this, *flagTable, Node(list), input, 0);
     return;
   }
   if (!Fits(1)) return;

@@ -9,8 +9,7 @@
 // remembered word end's compound continuation last.
 #include <bit>
 
-#include "engine/SpellEngine.h"
-#include "engine/checking/TrieSearch.h"
+#include "engine/suggestions/SuggestSearch.h"
 #include "engine/text/CharClassTable.h"
 #include "engine/text/WideString.h"
 
@@ -72,7 +71,7 @@ int32_t ComparePrefix(const char16_t* a, const char16_t* b) {
   return 0;
 }
 
-uint32_t TrieSearch::RuleGuided(const char16_t* word, char16_t* start, int32_t cost) {
+uint32_t SuggestSearch::RuleGuided(const char16_t* word, char16_t* start, int32_t cost) {
   if (trie->IsEmpty()) return ResultBadLexiconFile;
   char16_t upper[wordBufferUnits];
   size_t n = 0;
@@ -87,31 +86,31 @@ uint32_t TrieSearch::RuleGuided(const char16_t* word, char16_t* start, int32_t c
   return ResultOk;
 }
 
-void TrieSearch::Offer(const TrieNode& terminal, int32_t cost) {
+void SuggestSearch::Offer(const TrieNode& terminal, int32_t cost) {
   *output = 0;
-  context->engine->TakeCandidate(*this, *flagTable, terminal, input, cost);
+  suggester->TakeCandidate(*this, *flagTable, terminal, input, cost);
 }
 
 // The children of node, if it has any, as the next step's list.
-void TrieSearch::Follow(uint32_t node, const Step& next) {
+void SuggestSearch::Follow(uint32_t node, const Step& next) {
   const TrieNode& here = Node(node);
   if (here.IsTerminal() || here.firstChild == noNode) return;
   Guided(here.firstChild, next);
 }
 
-void TrieSearch::Guided(uint32_t list, const Step& step) {
-  if (list == noNode || step.cost > context->ceiling || --context->stepsLeft < 0) return;
-  const int32_t pending = step.operation == opSubstitute ? context->costs[1] : 0;
-  if (step.cost + pending <= context->ceiling) GuidedRules(list, step, pending);
+void SuggestSearch::Guided(uint32_t list, const Step& step) {
+  if (list == noNode || step.cost > suggester->ceiling || --suggester->stepsLeft < 0) return;
+  const int32_t pending = step.operation == opSubstitute ? context->costs[CostSubstitute] : 0;
+  if (step.cost + pending <= suggester->ceiling) GuidedRules(list, step, pending);
   uint32_t remembered = noNode;
   for (uint32_t node = list; node != noNode; node = Node(node).nextSibling) {
     GuidedNode(node, step, pending, remembered);
     if (step.single) break;
   }
-  if (remembered != noNode && step.cost + pending <= context->ceiling) Offer(Node(remembered), step.cost + pending);
+  if (remembered != noNode && step.cost + pending <= suggester->ceiling) Offer(Node(remembered), step.cost + pending);
 }
 
-void TrieSearch::GuidedRules(uint32_t list, const Step& step, int32_t pending) {
+void SuggestSearch::GuidedRules(uint32_t list, const Step& step, int32_t pending) {
   const RuleState* state = step.state;
   if (state == nullptr) return;
   const size_t at = static_cast<size_t>(input - wordStart);
@@ -150,7 +149,7 @@ void TrieSearch::GuidedRules(uint32_t list, const Step& step, int32_t pending) {
         int32_t cost = step.cost + pending + context->costs[static_cast<size_t>(alt->costIndex)];
         const int compared = alt->compareCount < 16 ? alt->compareCount : 16;
         for (int i = 0; i < compared; ++i)
-          if ((replacementCase >> (2 * i) & 3) != (spanCase >> (2 * i) & 3)) cost += context->costs[5];
+          if ((replacementCase >> (2 * i) & 3) != (spanCase >> (2 * i) & 3)) cost += context->costs[CostCase];
         output += length;
         Guided(length == 0 ? list : next, Step{cost, opNone, 0, replacementCase | spanCase, alt->nextState, false,
                                               empty ? step.emptyRewrites + 1 : 0});
@@ -161,16 +160,16 @@ void TrieSearch::GuidedRules(uint32_t list, const Step& step, int32_t pending) {
   }
 }
 
-void TrieSearch::GuidedNode(uint32_t node, const Step& step, int32_t pending, uint32_t& remembered) {
+void SuggestSearch::GuidedNode(uint32_t node, const Step& step, int32_t pending, uint32_t& remembered) {
   const TrieNode& here = Node(node);
   const auto code = static_cast<char16_t>(here.code);
   const char16_t u = input[0];
-  const int32_t ceiling = context->ceiling;
+  const int32_t ceiling = suggester->ceiling;
 
   if (code != 0 && u != 0 && (code == u || ToUpperCase(code) == ToUpperCase(u))) {
     if (!Fits(1)) return;
     const bool exact = code == u;
-    const int32_t cost = step.cost + pending + (exact ? 0 : context->costs[5]);
+    const int32_t cost = step.cost + pending + (exact ? 0 : context->costs[CostCase]);
     const uint32_t history = step.caseHistory << 2 | (exact ? CaseCodeOf(u) : 3u);
     // A pending substitution passes over the word's hyphen.
     const int32_t operation = u == u'-' ? step.operation : opNone;
@@ -190,10 +189,10 @@ void TrieSearch::GuidedNode(uint32_t node, const Step& step, int32_t pending, ui
       // The input-side edit, on this node only.
       ++input;
       if (u == input[-2] && u != input[0]) {
-        Guided(node, Step{step.cost + context->costs[6], opNone, 0, step.caseHistory,
+        Guided(node, Step{step.cost + context->costs[CostDropDoubled], opNone, 0, step.caseHistory,
                           NextOr(initialState, u, initialState), true, 0});
       } else {
-        Guided(node, Step{step.cost + context->costs[2], opDelete, 0, 0, initialState, true, 0});
+        Guided(node, Step{step.cost + context->costs[CostDelete], opDelete, 0, 0, initialState, true, 0});
       }
       --input;
       if (code != 0 && Fits(1)) {
@@ -210,11 +209,11 @@ void TrieSearch::GuidedNode(uint32_t node, const Step& step, int32_t pending, ui
     }
     if (!Fits(1)) return;
     const char16_t before = input[-1];
-    Step next{step.cost + context->costs[0], opInsert, 0, 0, initialState, false, 0};
+    Step next{step.cost + context->costs[CostInsert], opInsert, 0, 0, initialState, false, 0};
     if (code == u'-') {
-      next = Step{step.cost + context->costs[4], opNone, 0, 0, initialState, false, 0};
+      next = Step{step.cost + context->costs[CostHyphen], opNone, 0, 0, initialState, false, 0};
     } else if (before != 0 && code == before && output[-1] == before) {
-      next = Step{step.cost + context->costs[7], opNone, 0, step.caseHistory, NextOr(initialState, before, initialState),
+      next = Step{step.cost + context->costs[CostInsertDoubling], opNone, 0, step.caseHistory, NextOr(initialState, before, initialState),
                   false, 0};
     }
     *output++ = code;
@@ -227,7 +226,7 @@ void TrieSearch::GuidedNode(uint32_t node, const Step& step, int32_t pending, ui
     if (code != 0 && (code == before || ToUpperCase(code) == ToUpperCase(before)) && Fits(1)) {
       *output++ = code;
       ++input;
-      Follow(node, Step{step.cost + context->costs[3], opTranspose, 0, 0, initialState, false, 0});
+      Follow(node, Step{step.cost + context->costs[CostTranspose], opTranspose, 0, 0, initialState, false, 0});
       --input;
       --output;
     }
@@ -236,7 +235,7 @@ void TrieSearch::GuidedNode(uint32_t node, const Step& step, int32_t pending, ui
     remembered = node;
   } else if (code == u'-' && Fits(1)) {
     *output++ = code;
-    Follow(node, Step{step.cost + context->costs[4], step.operation, step.substituted, 0, initialState, false, 0});
+    Follow(node, Step{step.cost + context->costs[CostHyphen], step.operation, step.substituted, 0, initialState, false, 0});
     --output;
   }
 }

@@ -2,12 +2,11 @@
 // reaches: with input left, a compound continued into the main lexicons;
 // with the input consumed, a candidate verified (as written, and in the
 // case of the word being corrected) and offered to the best list.
-#include "engine/SpellEngine.h"
-#include "engine/checking/CheckContext.h"
 #include "engine/checking/CompoundAnalysis.h"
-#include "engine/checking/TrieSearch.h"
-#include "engine/checking/VerifyResults.h"
-#include "engine/lexicon/Lexicon.h"
+#include "engine/checking/Verifier.h"
+#include "engine/lexicon/MainLexicon.h"
+#include "engine/suggestions/SuggestSearch.h"
+#include "engine/suggestions/Suggester.h"
 #include "engine/text/CaseCode.h"
 #include "engine/text/WideString.h"
 
@@ -15,23 +14,22 @@ namespace {
 
 // A verification of a candidate, its parts counted afresh; analyses marked
 // "=" take part when admitted.
-int32_t VerifyCandidate(SpellEngine& engine, CheckContext& context, const char16_t* text, bool admitMarked) {
+VerifyResult VerifyCandidate(CheckContext& context, const char16_t* text, bool admitMarked) {
   const int32_t parts = context.partCount;
   context.partCount = 0;
   context.admitMarked = admitMarked ? 1 : 0;
-  const int32_t r = engine.ReverifyWhole(context, text);
+  const VerifyResult r = Verifier(context).ReverifyWhole(text);
   context.admitMarked = 0;
   context.partCount = parts;
   return r;
 }
 
-bool Verifies(int32_t r) { return r >= VerifyAccepted; }
+bool Verifies(VerifyResult r) { return r >= VerifyAccepted; }
 
 }  // namespace
 
-uint32_t SpellEngine::TakeCandidate(TrieSearch& search, const FlagTable& flagTable, const TrieNode& terminal,
-                                    const char16_t* input, int32_t cost) {
-  CheckContext& context = *search.context;
+uint32_t Suggester::TakeCandidate(SuggestSearch& search, const FlagTable& flagTable, const TrieNode& terminal,
+                                  const char16_t* input, int32_t cost) {
   AnalysisList saved;
   saved.CopyFrom(context.analyses);
   struct Restore {
@@ -42,7 +40,7 @@ uint32_t SpellEngine::TakeCandidate(TrieSearch& search, const FlagTable& flagTab
 
   AnalysisList fresh;
   flagTable.Expand(terminal.Value(), fresh, false);
-  if (input[0] != 0) ++context.continuations;
+  if (input[0] != 0) ++continuations;
   if (context.partCount == 0) {
     context.analyses.CopyFrom(fresh);
   } else if (CombineAnalyses(context.analyses, fresh) == 0) {
@@ -52,36 +50,34 @@ uint32_t SpellEngine::TakeCandidate(TrieSearch& search, const FlagTable& flagTab
   if (input[0] != 0) {
     // A compound: the junction mark, then the rest searched in every main
     // lexicon of the call. The mark and a unit behind it need room.
-    const int32_t junction = cost + context.costs[11];
+    const int32_t junction = cost + context.costs[CostJunction];
     char16_t* const mark = search.output;
-    if (context.partCount >= context.partLimit - 1 || junction > context.ceiling || mark + 3 > context.CandidateEnd())
+    if (context.partCount >= context.partLimit - 1 || junction > ceiling || mark + 3 > context.CandidateEnd())
       return 0;
     mark[0] = junctionMark[0];
     mark[1] = junctionMark[1];
     // When the parts so far cost more than their junctions, the rest must
     // match at no further cost, and later junctions on the path are free.
-    const int32_t ceiling = context.ceiling, junctionCost = context.costs[11];
-    const bool lowered = cost > context.partCount * context.costs[11] && junction < context.ceiling;
+    const int32_t heldCeiling = ceiling, junctionCost = context.costs[CostJunction];
+    const bool lowered = cost > context.partCount * context.costs[CostJunction] && junction < ceiling;
     if (lowered) {
-      context.ceiling = junction;
-      context.costs[11] = 0;
+      ceiling = junction;
+      context.costs[CostJunction] = 0;
     }
     ++context.partCount;
-    for (int32_t i = 0; i < context.callListCount; ++i) {
-      Lexicon* lexicon = context.callList[i];
-      if (lexicon->IsMainLexicon() != 0) lexicon->Suggest(input, context, mark + 2, junction);
-    }
+    for (int32_t i = 0; i < context.callListCount; ++i)
+      if (const MainLexicon* lexicon = AsMainLexicon(*context.callList[i])) Suggest(*lexicon, input, mark + 2, junction);
     --context.partCount;
     if (lowered) {
-      context.costs[11] = junctionCost;
-      context.ceiling = ceiling;
+      context.costs[CostJunction] = junctionCost;
+      ceiling = heldCeiling;
     }
     return 0;
   }
 
-  if (cost > context.ceiling) return 0;
+  if (cost > ceiling) return 0;
   const int32_t total = cost + context.analyses.MinimumPenalty();
-  if (total > context.ceiling) return 0;
+  if (total > ceiling) return 0;
   *search.output = 0;
   const char16_t* const candidate = context.candidate;
   if (context.partCount > 0) {
@@ -89,22 +85,22 @@ uint32_t SpellEngine::TakeCandidate(TrieSearch& search, const FlagTable& flagTab
     const int32_t limit = context.partLimit, parts = context.partCount;
     context.partLimit = 1;
     context.partCount = 0;
-    const int32_t r = ReverifyWhole(context, candidate);
+    const VerifyResult r = Verifier(context).ReverifyWhole(candidate);
     context.partLimit = limit;
     context.partCount = parts;
     if (r != VerifyNotFound) return 0;
   }
   bool offered = false;
-  if (context.caseCode != 0) {
+  if (context.caseCode != CaseCodePlain) {
     char16_t cased[candidateCapacity];
     WideCopyTerminated(cased, candidate, candidateCapacity);
-    ApplyCaseCode(static_cast<uint16_t>(context.caseCode), cased);
-    const int32_t r = VerifyCandidate(*this, context, cased, true);
-    if (Verifies(r) || (r == VerifyNotFound && Verifies(VerifyCandidate(*this, context, candidate, false)))) {
-      context.OfferCandidate(cased, total);
+    ApplyCaseCode(context.caseCode, cased);
+    const VerifyResult r = VerifyCandidate(context, cased, true);
+    if (Verifies(r) || (r == VerifyNotFound && Verifies(VerifyCandidate(context, candidate, false)))) {
+      OfferCandidate(cased, total);
       offered = true;
     }
   }
-  if (!offered && Verifies(VerifyCandidate(*this, context, candidate, true))) context.OfferCandidate(candidate, total);
+  if (!offered && Verifies(VerifyCandidate(context, candidate, true))) OfferCandidate(candidate, total);
   return 0;
 }

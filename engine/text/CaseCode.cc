@@ -2,7 +2,7 @@
 
 #include "engine/text/CharClassTable.h"
 
-uint16_t ComputeCaseCode(const char16_t* word, uint32_t flags, int16_t sentenceState) {
+CaseCode ComputeCaseCode(const char16_t* word, uint32_t flags, int16_t sentenceState) {
   const bool upperFirst = IsUpperCase(word[0]) != 0;
   const bool hasUpper = (flags & ClassUpper) != 0;
   const bool hasLower = (flags & ClassLower) != 0;
@@ -14,10 +14,10 @@ uint16_t ComputeCaseCode(const char16_t* word, uint32_t flags, int16_t sentenceS
   return hasUpper ? CaseCodeInnerCaps : CaseCodePlain;
 }
 
-void ApplyCaseCode(uint16_t code, char16_t* word) {
+void ApplyCaseCode(CaseCode code, char16_t* word) {
   if (code == CaseCodeAllCaps) {
     for (; *word != 0; ++word) *word = ToUpperCase(*word);
-  } else if ((code & CaseCodeCapitalised) != 0) {
+  } else if (HasCapitalFirst(code)) {
     word[0] = ToUpperCase(word[0]);
   }
 }

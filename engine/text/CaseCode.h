@@ -3,14 +3,21 @@
 
 #include <cstdint>
 
-constexpr uint16_t CaseCodePlain = 0;
-constexpr uint16_t CaseCodeCapitalised = 1;
-constexpr uint16_t CaseCodeAllCaps = 255;
-constexpr uint16_t CaseCodeInnerCaps = 0xA00;
+using CaseCode = uint16_t;
+
+constexpr CaseCode CaseCodePlain = 0;
+constexpr CaseCode CaseCodeCapitalised = 1;
+constexpr CaseCode CaseCodeAllCaps = 255;
+// With an upper-case letter after the first; alone, or beside CaseCodeCapitalised.
+constexpr CaseCode CaseCodeInnerCaps = 0xA00;
+
+// Words of the code start with a capital: capitalised ones (inner capitals
+// or not) and those in capitals.
+constexpr bool HasCapitalFirst(CaseCode code) { return (code & CaseCodeCapitalised) != 0; }
 
 // From the word's first unit, the class bits that its word copy reported
 // and whether it stands at a sentence start.
-uint16_t ComputeCaseCode(const char16_t* word, uint32_t flags, int16_t sentenceState);
-void ApplyCaseCode(uint16_t code, char16_t* word);
+CaseCode ComputeCaseCode(const char16_t* word, uint32_t flags, int16_t sentenceState);
+void ApplyCaseCode(CaseCode code, char16_t* word);
 // 0 when the words are equal ignoring case.
 int WideCompareNoCase(const char16_t* a, const char16_t* b);

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "engine/text/FileStream.h"
+#include "engine/files/FileStream.h"
 
 using TextEncoding = uint32_t;
 

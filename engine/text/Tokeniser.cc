@@ -1,19 +1,14 @@
 // The separator skip and the two word copies. Every position is a pointer
 // into the host's text; a unit is only read below textEnd, so a look-ahead
 // just past the range sees the text while one past the text sees nothing.
-#include <atomic>
+#include "engine/text/Tokeniser.h"
 
-#include "engine/SpellEngine.h"
+#include "engine/text/CarryOver.h"
 #include "engine/text/CharClassTable.h"
-#include "engine/text/WideString.h"
 
 namespace {
 
 constexpr uint32_t letterOrDigitClasses = ClassUpper | ClassLower | ClassCaseless | ClassDigit;
-
-// Several checks of one session skip separators at once.
-static_assert(std::atomic_ref<char16_t>::is_always_lock_free);
-static_assert(std::atomic_ref<char16_t>::required_alignment <= alignof(char16_t));
 
 // The unit `offset` places after p, or 0 when that lies at or past the end of
 // the text; 0 is no letter, digit, hyphen or period. Counted rather than
@@ -38,16 +33,14 @@ inline bool EndsWithHyphen(const char16_t* dst, const char16_t* out) { return ou
 
 }  // namespace
 
-const char16_t* SpellEngine::SkipSeparators(const char16_t* first, const char16_t* last, const char16_t* textEnd) {
+const char16_t* Tokeniser::SkipSeparators(const char16_t* first, const char16_t* last,
+                                          const char16_t* textEnd) const {
   const char16_t* const end = last < textEnd ? last : textEnd;
   const char16_t* p = first;
   for (; p < end && !IsLetterOrDigit(*p); ++p) {
     const char16_t c = *p;
-    // Concurrent checks of the session may be reading previousWord; a single
-    // 16-bit store empties it without tearing. No order between the checks
-    // is promised, so relaxed stores do.
-    if (c != 0 && !IsSpaceChar(c)) std::atomic_ref<char16_t>(previousWord[0]).store(0, std::memory_order_relaxed);
-    if (c == u'.' || c == u'!' || c == u'?') sentenceState.store(1, std::memory_order_relaxed);
+    if (c != 0 && !IsSpaceChar(c)) carryOver.ClearPreviousWord();
+    if (c == u'.' || c == u'!' || c == u'?') carryOver.SetSentenceState(1);
   }
   if (p >= end) return last;
   // An elided word such as 's-x keeps its apostrophe.
@@ -55,8 +48,8 @@ const char16_t* SpellEngine::SkipSeparators(const char16_t* first, const char16_
   return p;
 }
 
-size_t SpellEngine::TakeWord(char16_t* dst, const char16_t* src, const char16_t* last, const char16_t* textEnd,
-                             uint32_t& flagsOut) {
+size_t Tokeniser::TakeWord(char16_t* dst, const char16_t* src, const char16_t* last, const char16_t* textEnd,
+                           uint32_t& flagsOut) {
   uint32_t flags = 0;
   last = WordLimit(src, last, textEnd);
   char16_t* out = dst;
@@ -147,8 +140,8 @@ inline char16_t* AppendSeparator(char16_t* out, char16_t c) {
 
 }  // namespace
 
-size_t SpellEngine::TakeSuggestWord(char16_t* dst, const char16_t* src, const char16_t* last,
-                                    const char16_t* textEnd, uint32_t& flags, const char16_t*& start) {
+size_t Tokeniser::TakeSuggestWord(char16_t* dst, const char16_t* src, const char16_t* last,
+                                  const char16_t* textEnd, uint32_t& flags, const char16_t*& start) {
   flags = 0;
   start = src;
   last = WordLimit(src, last, textEnd);
@@ -180,8 +173,4 @@ size_t SpellEngine::TakeSuggestWord(char16_t* dst, const char16_t* src, const ch
   }
   *out = 0;
   return static_cast<size_t>(p - src);
-}
-
-void SpellEngine::SetPreviousWordForTest(const char16_t* word) {
-  WideCopyTerminated(previousWord, word, previousWordCapacity);
 }

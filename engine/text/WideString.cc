@@ -9,6 +9,11 @@ size_t WideLength(const char16_t* s) {
   return n;
 }
 
+bool WideEqual(const char16_t* a, const char16_t* b) {
+  while (*a != 0 && *a == *b) ++a, ++b;
+  return *a == *b;
+}
+
 char16_t* WideCopy(char16_t* destination, const char16_t* source) {
   std::memcpy(destination, source, (WideLength(source) + 1) * sizeof(char16_t));
   return destination;

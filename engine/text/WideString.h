@@ -6,6 +6,7 @@
 #include <cstdint>
 
 size_t WideLength(const char16_t* s);
+bool WideEqual(const char16_t* a, const char16_t* b);
 char16_t* WideCopy(char16_t* destination, const char16_t* source);
 // At most n units, the terminator included; no terminator when n units of
 // text fill the destination first.

@@ -34,6 +34,12 @@ int CompareEntryKeys(const char16_t* a, const char16_t* b) {
   }
 }
 
+size_t EntryKeyLength(const char16_t* entry) {
+  size_t length = 0;
+  while (!EndsKey(entry[length])) ++length;
+  return length;
+}
+
 int CompareEntries(const char16_t* a, const char16_t* b) {
   if (const int keys = CompareEntryKeys(a, b); keys != 0) return keys;
   for (size_t i = 0;; ++i) {

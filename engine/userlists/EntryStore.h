@@ -12,6 +12,8 @@
 // Keys end at TAB, blank, '|' or the end; a hyphenation point ('-' not
 // followed by '-') never counts, a real hyphen ("--") counts as one '-'.
 int CompareEntryKeys(const char16_t* a, const char16_t* b);
+// The units of the entry before its key ends, hyphens included.
+size_t EntryKeyLength(const char16_t* entry);
 // Keys first, then the whole texts unit by unit.
 int CompareEntries(const char16_t* a, const char16_t* b);
 // Stored form to the form of files and hosts: "--" becomes '-', a single

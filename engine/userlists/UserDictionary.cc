@@ -1,16 +1,17 @@
-// The user-dictionary operations behind the exports: they find the list by
-// its handle, enforce which kind of list takes which change, and bring the
-// host's words into the form the lists store.
-#include <cstdint>
+#include "engine/userlists/UserDictionary.h"
+
+#include <new>
 
 #include "engine/InterfaceRecords.h"
-#include "engine/SpellEngine.h"
+#include "engine/text/Tokeniser.h"
 #include "engine/text/WideString.h"
 #include "engine/userlists/UserList.h"
 
 namespace {
 
 constexpr size_t maxEntryUnits = 200;
+
+constexpr uint32_t builtinKinds[BuiltinTypeCount] = {ListKindReplaceOffer, ListKindReplaceFinal, ListKindWords};
 
 // The host's word in stored form: the word the tokeniser cuts from the
 // start of the text, hyphens in the engine's convention. Empty when the
@@ -19,7 +20,7 @@ size_t Normalise(const char16_t* word, char16_t (&stored)[wordBufferUnits]) {
   const size_t length = WideLength(word);
   uint32_t flags = 0;
   const char16_t* end = word + length;
-  if (SpellEngine::TakeWord(stored, word, end, end, flags) == 0) stored[0] = 0;
+  if (Tokeniser::TakeWord(stored, word, end, end, flags) == 0) stored[0] = 0;
   return WideLength(stored);
 }
 
@@ -27,16 +28,16 @@ bool IsPairKind(uint32_t kind) { return kind == ListKindReplaceOffer || kind == 
 
 }  // namespace
 
-UserList* SpellEngine::UserListAt(int32_t handle) const {
-  Lexicon* lexicon = LexiconAt(handle);
+UserList* UserDictionary::UserListAt(int32_t handle) const {
+  Lexicon* lexicon = lexicons.At(handle);
   if (lexicon == nullptr || lexicon->IsMainLexicon()) return nullptr;
   return dynamic_cast<UserList*>(lexicon);
 }
 
-ResultCode SpellEngine::AddUdr(int32_t handle, const char16_t* word) {
+ResultCode UserDictionary::AddUdr(int32_t handle, const char16_t* word) {
   if (word == nullptr || word[0] == 0) return ResultBadEntry;
   WriteLockGuard guard(engineLock);
-  Lexicon* lexicon = LexiconAt(handle);
+  Lexicon* lexicon = lexicons.At(handle);
   if (lexicon == nullptr) return ResultNotUserList;
   if (lexicon->IsReadOnly()) return ResultReadOnly;
   if (IsPairKind(lexicon->GetKind())) return ResultWrongListKind;
@@ -47,18 +48,18 @@ ResultCode SpellEngine::AddUdr(int32_t handle, const char16_t* word) {
   const ResultCode added = lexicon->AddEntry(stored);
   if (added == ResultOk) {
     // A word of the user's own replaces any replacement pair for it.
-    DelUdr(static_cast<int32_t>(builtinListId[0].load()), word);
-    DelUdr(static_cast<int32_t>(builtinListId[1].load()), word);
+    DelUdr(static_cast<int32_t>(lexicons.BuiltinListId(0)), word);
+    DelUdr(static_cast<int32_t>(lexicons.BuiltinListId(1)), word);
   }
   return added;
 }
 
-ResultCode SpellEngine::AddChangeUdr(uint32_t type, const char16_t* word, const char16_t* replacement) {
+ResultCode UserDictionary::AddChangeUdr(uint32_t type, const char16_t* word, const char16_t* replacement) {
   if (word == nullptr || word[0] == 0) return ResultEmptyWord;
   if (replacement == nullptr || replacement[0] == 0) return ResultBadEntry;
   if (type >= BuiltinTypeCount) return ResultWrongListKind;
   WriteLockGuard guard(engineLock);
-  Lexicon* lexicon = LexiconAt(GetBuiltinList(type));
+  Lexicon* lexicon = lexicons.At(GetBuiltinList(type));
   if (lexicon == nullptr) return ResultNotUserList;
   if (lexicon->IsReadOnly()) return ResultReadOnly;
   if (!IsPairKind(lexicon->GetKind())) return ResultWrongListKind;
@@ -77,9 +78,9 @@ ResultCode SpellEngine::AddChangeUdr(uint32_t type, const char16_t* word, const 
   return lexicon->AddEntry(entry);
 }
 
-ResultCode SpellEngine::DelUdr(int32_t handle, const char16_t* word) {
+ResultCode UserDictionary::DelUdr(int32_t handle, const char16_t* word) {
   WriteLockGuard guard(engineLock);
-  Lexicon* lexicon = LexiconAt(handle);
+  Lexicon* lexicon = lexicons.At(handle);
   if (lexicon == nullptr) return ResultNotUserList;
   if (WideLength(word) + 1 > maxEntryUnits) return ResultEntryTooLong;
   if (lexicon->IsMainLexicon()) return ResultNotUserList;
@@ -90,8 +91,7 @@ ResultCode SpellEngine::DelUdr(int32_t handle, const char16_t* word) {
   return lexicon->DeleteEntry(stored);
 }
 
-
-ResultCode SpellEngine::ClearUdr(int32_t handle) {
+ResultCode UserDictionary::ClearUdr(int32_t handle) {
   WriteLockGuard guard(engineLock);
   UserList* list = UserListAt(handle);
   if (list == nullptr) return ResultNotUserList;
@@ -99,7 +99,7 @@ ResultCode SpellEngine::ClearUdr(int32_t handle) {
   return list->Clear();
 }
 
-ResultCode SpellEngine::GetSizeUdr(int32_t handle, uint32_t* count) {
+ResultCode UserDictionary::GetSizeUdr(int32_t handle, uint32_t* count) {
   ReadLockGuard guard(engineLock);
   const UserList* list = UserListAt(handle);
   if (list == nullptr) return ResultNotUserList;
@@ -107,9 +107,26 @@ ResultCode SpellEngine::GetSizeUdr(int32_t handle, uint32_t* count) {
   return ResultOk;
 }
 
-ResultCode SpellEngine::GetListUdr(int32_t handle, int32_t start, CheckOutput& output) {
+ResultCode UserDictionary::GetListUdr(int32_t handle, int32_t start, CheckOutput& output) {
   ReadLockGuard guard(engineLock);
   const UserList* list = UserListAt(handle);
   if (list == nullptr) return ResultNotUserList;
   return list->ListEntries(start, output);
+}
+
+int32_t UserDictionary::GetBuiltinList(uint32_t type) {
+  if (type >= BuiltinTypeCount) return 0;
+  if (const int64_t known = lexicons.BuiltinListId(type); known >= 0) return static_cast<int32_t>(known);
+  WriteLockGuard guard(engineLock);
+  // Another call may have created it while this one waited.
+  if (const int64_t known = lexicons.BuiltinListId(type); known >= 0) return static_cast<int32_t>(known);
+  auto* list = new (std::nothrow) UserList(builtinKinds[type], false);
+  if (list == nullptr) return 0;
+  const int64_t handle = lexicons.Register(list);
+  if (handle >= lexicons.Size()) {
+    delete list;
+    return 0;
+  }
+  lexicons.RememberBuiltinList(type, handle);
+  return static_cast<int32_t>(handle);
 }

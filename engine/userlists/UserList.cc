@@ -1,11 +1,8 @@
 #include "engine/userlists/UserList.h"
 
+#include "engine/CheckCommands.h"
 #include "engine/InterfaceRecords.h"
-#include "engine/checking/CheckCommands.h"
-#include "engine/checking/CheckContext.h"
-#include "engine/checking/TrieSearch.h"
 #include "engine/text/WideString.h"
-#include "engine/userlists/WordStore.h"
 
 namespace {
 
@@ -22,14 +19,13 @@ ResultCode UserList::Flush() {
   return lock.Held() ? Save(path) : ResultUserListWriteFailed;
 }
 
-uint32_t UserList::Verify(const char16_t* word, CheckContext& context) {
+uint32_t UserList::Verify(const char16_t* word, int32_t& matchedEntry, AnalysisList& analyses) const {
   size_t index;
   const bool found = entries.Find(word, index);
-  // Kept found or not: a replacement list's hit is fetched by this index.
-  context.matchedEntry = static_cast<int32_t>(index);
+  matchedEntry = static_cast<int32_t>(index);
   if (!found) return 0;
-  context.analyses.listCount = 1;
-  context.analyses.listEntries[0].code |= 0x01000000;
+  analyses.listCount = 1;
+  analyses.listEntries[0].code |= 0x01000000;
   return 1;
 }
 
@@ -145,21 +141,5 @@ ResultCode UserList::ListEntries(int32_t start, CheckOutput& output) const {
   buffer[written++] = 0;
   output.entryCount = strings;
   output.bufferUsed = static_cast<uint32_t>(written);
-  return ResultOk;
-}
-
-uint32_t UserList::Suggest(const char16_t* word, CheckContext& context, char16_t* candidate, int32_t startCost) {
-  if (kind != ListKindWords || !fileBacked || entries.GetCount() == 0) return ResultOk;
-  FlagTable storeFlags;
-  WordStore store(storeFlags, wordStoreCapacity);
-  for (size_t i = 0; i < entries.GetCount(); ++i) {
-    const char16_t* entry = entries.Entry(i);
-    uint32_t key = 0;
-    while (entry[key] != 0 && !IsBlankOrTab(entry[key]) && entry[key] != u'|') ++key;
-    if (key == 0) continue;
-    if (store.StoreWord(entry, key) == 0) return ResultOutOfMemory;
-    TrieSearch search(context, store, storeFlags);
-    if (const uint32_t r = search.RuleGuided(word, candidate, startCost); r != 0) return r;
-  }
   return ResultOk;
 }

@@ -6,8 +6,9 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/files/FileSystem.h"
+#include "engine/lexicon/AnalysisList.h"
 #include "engine/lexicon/Lexicon.h"
-#include "engine/text/FileSystem.h"
 #include "engine/text/TextEncoding.h"
 #include "engine/userlists/EntryStore.h"
 #include "platform/Platform.h"
@@ -29,10 +30,10 @@ class UserList : public Lexicon {
 
   ResultCode Flush() override;
   ResultCode Load(const char16_t* path, uint32_t createIfMissing) override;
-  uint32_t Verify(const char16_t* word, CheckContext& context) override;
-  // A word list with a file proposes its own words near the word, one
-  // entry at a time through a word store of the run's own.
-  uint32_t Suggest(const char16_t* word, CheckContext& context, char16_t* candidate, int32_t startCost) override;
+  // 1 when an entry has the word's key, else 0. The entry's index is kept
+  // in matchedEntry found or not (a replacement is fetched by it); a hit
+  // leaves one analysis, its first entry marked as a user's word (bit 24).
+  uint32_t Verify(const char16_t* word, int32_t& matchedEntry, AnalysisList& analyses) const;
   ResultCode GetReplacement(char16_t* buffer, uint32_t capacity, uint8_t* rating, int32_t entryIndex) override;
   uint32_t GetKind() const override { return kind; }
   bool IsEmpty() const override { return entries.GetCount() == 0; }
@@ -47,6 +48,7 @@ class UserList : public Lexicon {
 
   uint32_t GetSize() const { return static_cast<uint32_t>(entries.GetCount()); }
   ResultCode ListEntries(int32_t start, CheckOutput& output) const;
+  const char16_t* Entry(size_t index) const { return entries.Entry(index); }
 
  private:
   // What one reading of the list's file produced; put into the list only as

@@ -7,7 +7,7 @@
 #include <exception>
 #include <string>
 
-#include "engine/text/FileSystem.h"
+#include "engine/files/FileSystem.h"
 #include "engine/text/WideString.h"
 #include "engine/userlists/UserList.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/text/FileStream.h"
-#include "engine/text/FileSystem.h"
+#include "engine/files/FileStream.h"
+#include "engine/files/FileSystem.h"
 #include "tests/host/TempFolder.h"
 
 inline std::unique_ptr<FileStream> OpenBytes(const TempFolder& folder, const std::vector<uint8_t>& bytes,

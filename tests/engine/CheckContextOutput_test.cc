@@ -7,6 +7,7 @@
 #include "engine/InterfaceRecords.h"
 #include "engine/SpellEngine.h"
 #include "engine/checking/CheckContext.h"
+#include "engine/suggestions/Suggester.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ TEST_F(CheckContextOutputTest, ConvertsHyphensAndJunctionsByKind) {
   };
   for (const Conversion& c : cases) {
     SCOPED_TRACE(&c - cases);
-    CheckContext context(&engine);
+    CheckContext context(engine.OptionWord(), engine.CarryOverState());
     context.options = OptionRatings;
     Output out(32, 4);
     EXPECT_EQ(context.AppendSuggestion(c.text, c.rating, &out.record), 0u);
@@ -92,7 +93,7 @@ TEST_F(CheckContextOutputTest, ConvertsHyphensAndJunctionsByKind) {
 // The list stays one well-formed list: each string goes where the end mark
 // stood, and bufferUsed points at the end mark until the command counts it.
 TEST_F(CheckContextOutputTest, EachStringOverwritesTheEndMark) {
-  CheckContext context(&engine);
+  CheckContext context(engine.OptionWord(), engine.CarryOverState());
   Output out(32, 4);
   out.record.status = 1;
   EXPECT_EQ(context.AppendSuggestion(u"ab", -1, &out.record), 0u);
@@ -131,7 +132,7 @@ TEST_F(CheckContextOutputTest, RoomTestCountsTheEndMark) {
   };
   for (const Room& c : cases) {
     SCOPED_TRACE(&c - cases);
-    CheckContext context(&engine);
+    CheckContext context(engine.OptionWord(), engine.CarryOverState());
     Output out(c.bufferCapacity, c.entryCapacity);
     EXPECT_EQ(context.AppendSuggestion(c.text, 0, &out.record), c.fits ? 0u : StatusOutputFull);
     EXPECT_EQ(out.record.status, c.fits ? 0u : StatusOutputFull);
@@ -145,7 +146,7 @@ TEST_F(CheckContextOutputTest, RoomTestCountsTheEndMark) {
 // A verify run may meet replacements after the output filled up; the list
 // and its counters stay within the caller's capacities whatever comes.
 TEST_F(CheckContextOutputTest, FullOutputStaysWithinItsCapacities) {
-  CheckContext context(&engine);
+  CheckContext context(engine.OptionWord(), engine.CarryOverState());
   Output out(10, 3);
   EXPECT_EQ(context.AppendSuggestion(u"abc", -1, &out.record), 0u);
   EXPECT_EQ(context.AppendSuggestion(u"de", -1, &out.record), 0u);
@@ -173,7 +174,7 @@ TEST_F(CheckContextOutputTest, FullOutputStaysWithinItsCapacities) {
 }
 
 TEST_F(CheckContextOutputTest, RepeatedOrEmptyStringsAreDropped) {
-  CheckContext context(&engine);
+  CheckContext context(engine.OptionWord(), engine.CarryOverState());
   Output out(32, 8);
   EXPECT_EQ(context.AppendSuggestion(u"abc", 250, &out.record), 0u);
   const uint32_t used = out.record.bufferUsed;
@@ -192,7 +193,7 @@ TEST_F(CheckContextOutputTest, RepeatedOrEmptyStringsAreDropped) {
 }
 
 TEST_F(CheckContextOutputTest, IsListedLooksOnlyAtWrittenEntries) {
-  CheckContext context(&engine);
+  CheckContext context(engine.OptionWord(), engine.CarryOverState());
   Output out(32, 4);
   ASSERT_EQ(context.AppendSuggestion(u"abc", 0, &out.record), 0u);
   ASSERT_EQ(context.AppendSuggestion(u"de", 0, &out.record), 0u);
@@ -205,40 +206,42 @@ TEST_F(CheckContextOutputTest, IsListedLooksOnlyAtWrittenEntries) {
 }
 
 // The best list as (text, cost) pairs in slot order.
-std::vector<std::pair<std::u16string, int>> Slots(const CheckContext& context) {
+std::vector<std::pair<std::u16string, int>> Slots(const Suggester& suggester) {
   std::vector<std::pair<std::u16string, int>> slots;
-  for (int32_t i = 0; i < context.bestCount; ++i)
-    slots.emplace_back(context.bestTexts[i] != nullptr ? context.bestTexts[i] : u"", context.bestCosts[i]);
+  for (int32_t i = 0; i < suggester.bestCount; ++i)
+    slots.emplace_back(suggester.bestTexts[i] != nullptr ? suggester.bestTexts[i] : u"", suggester.bestCosts[i]);
   return slots;
 }
 using SlotList = std::vector<std::pair<std::u16string, int>>;
 
 TEST_F(CheckContextOutputTest, BestListKeepsCostOrderAndOfferOrderAmongTies) {
-  CheckContext context(&engine);
-  context.ceiling = 100;
-  context.margin = 8;
+  CheckContext context(engine.OptionWord(), engine.CarryOverState());
+  Suggester suggester(context);
+  suggester.ceiling = 100;
+  suggester.margin = 8;
   const std::pair<const char16_t*, int> offers[] = {{u"a", 5}, {u"b", 3}, {u"c", 5}, {u"d", 3}, {u"e", 4}};
-  for (auto [text, cost] : offers) EXPECT_EQ(context.OfferCandidate(text, cost), 0);
-  EXPECT_EQ(Slots(context), (SlotList{{u"b", 3}, {u"d", 3}, {u"e", 4}, {u"a", 5}, {u"c", 5}}));
-  EXPECT_EQ(context.ceiling, 3 + 8);
+  for (auto [text, cost] : offers) EXPECT_EQ(suggester.OfferCandidate(text, cost), 0);
+  EXPECT_EQ(Slots(suggester), (SlotList{{u"b", 3}, {u"d", 3}, {u"e", 4}, {u"a", 5}, {u"c", 5}}));
+  EXPECT_EQ(suggester.ceiling, 3 + 8);
 }
 
 TEST_F(CheckContextOutputTest, RepeatedTextKeepsOnlyItsLowestCost) {
-  CheckContext context(&engine);
-  context.ceiling = 100;
-  context.margin = 8;
-  context.OfferCandidate(u"x", 2);
-  context.OfferCandidate(u"a", 5);
-  context.OfferCandidate(u"b", 6);
-  context.ceiling = 100;
-  context.OfferCandidate(u"a", 5);  // equal: the first offer stays, the ceiling too
-  context.OfferCandidate(u"b", 7);
-  EXPECT_EQ(context.ceiling, 100);
-  EXPECT_EQ(Slots(context), (SlotList{{u"x", 2}, {u"a", 5}, {u"b", 6}}));
+  CheckContext context(engine.OptionWord(), engine.CarryOverState());
+  Suggester suggester(context);
+  suggester.ceiling = 100;
+  suggester.margin = 8;
+  suggester.OfferCandidate(u"x", 2);
+  suggester.OfferCandidate(u"a", 5);
+  suggester.OfferCandidate(u"b", 6);
+  suggester.ceiling = 100;
+  suggester.OfferCandidate(u"a", 5);  // equal: the first offer stays, the ceiling too
+  suggester.OfferCandidate(u"b", 7);
+  EXPECT_EQ(suggester.ceiling, 100);
+  EXPECT_EQ(Slots(suggester), (SlotList{{u"x", 2}, {u"a", 5}, {u"b", 6}}));
 
-  context.OfferCandidate(u"b", 1);  // cheaper: moves up, the old copy goes
-  EXPECT_EQ(Slots(context), (SlotList{{u"b", 1}, {u"x", 2}, {u"a", 5}}));
-  EXPECT_EQ(context.ceiling, 1 + 8);
+  suggester.OfferCandidate(u"b", 1);  // cheaper: moves up, the old copy goes
+  EXPECT_EQ(Slots(suggester), (SlotList{{u"b", 1}, {u"x", 2}, {u"a", 5}}));
+  EXPECT_EQ(suggester.ceiling, 1 + 8);
 }
 
 struct FullList {
@@ -249,71 +252,75 @@ struct FullList {
 TEST_F(CheckContextOutputTest, FullListDropsItsDearestSlot) {
   for (const FullList c : {FullList{8, 8}, FullList{20, 8}, FullList{3, 4}}) {
     SCOPED_TRACE(c.margin);
-    CheckContext context(&engine);
-    context.ceiling = 100;
-    context.margin = c.margin;
+    CheckContext context(engine.OptionWord(), engine.CarryOverState());
+    Suggester suggester(context);
+    suggester.ceiling = 100;
+    suggester.margin = c.margin;
     const char16_t* texts[] = {u"a", u"b", u"c", u"d", u"e", u"f", u"g", u"h", u"i"};
-    for (int cost = 1; cost <= 9; ++cost) context.OfferCandidate(texts[cost - 1], cost);
-    EXPECT_EQ(context.bestCount, 8);
-    EXPECT_EQ(Slots(context).back(), (std::pair<std::u16string, int>{u"h", 8}));  // the ninth stays out
-    EXPECT_EQ(context.ceiling, c.ceiling);
+    for (int cost = 1; cost <= 9; ++cost) suggester.OfferCandidate(texts[cost - 1], cost);
+    EXPECT_EQ(suggester.bestCount, 8);
+    EXPECT_EQ(Slots(suggester).back(), (std::pair<std::u16string, int>{u"h", 8}));  // the ninth stays out
+    EXPECT_EQ(suggester.ceiling, c.ceiling);
   }
 
-  CheckContext context(&engine);
-  context.ceiling = 100;
-  context.margin = 8;
+  CheckContext context(engine.OptionWord(), engine.CarryOverState());
+  Suggester suggester(context);
+  suggester.ceiling = 100;
+  suggester.margin = 8;
   const char16_t* texts[] = {u"a", u"b", u"c", u"d", u"e", u"f", u"g", u"h"};
-  for (int i = 0; i < 8; ++i) context.OfferCandidate(texts[i], 2 * i);
-  context.OfferCandidate(u"n", 5);
-  EXPECT_EQ(Slots(context), (SlotList{{u"a", 0}, {u"b", 2}, {u"c", 4}, {u"n", 5}, {u"d", 6}, {u"e", 8},
+  for (int i = 0; i < 8; ++i) suggester.OfferCandidate(texts[i], 2 * i);
+  suggester.OfferCandidate(u"n", 5);
+  EXPECT_EQ(Slots(suggester), (SlotList{{u"a", 0}, {u"b", 2}, {u"c", 4}, {u"n", 5}, {u"d", 6}, {u"e", 8},
                                       {u"f", 10}, {u"g", 12}}));
-  EXPECT_EQ(context.ceiling, 8);
-  context.OfferCandidate(u"z", 200);  // beyond the list's cost range: still the dearest
-  EXPECT_EQ(context.bestCosts[7], 12);
+  EXPECT_EQ(suggester.ceiling, 8);
+  suggester.OfferCandidate(u"z", 200);  // beyond the list's cost range: still the dearest
+  EXPECT_EQ(suggester.bestCosts[7], 12);
 }
 
 TEST_F(CheckContextOutputTest, FlushWritesTheSlotsWithinTheMargin) {
   for (const bool ratings : {true, false}) {
     SCOPED_TRACE(ratings);
-    CheckContext context(&engine);
+    CheckContext context(engine.OptionWord(), engine.CarryOverState());
+    Suggester suggester(context);
     context.options = ratings ? OptionRatings : 0;
-    context.ceiling = 100;
-    context.margin = 8;
-    context.OfferCandidate(u"p", 4);
-    context.OfferCandidate(u"q", 6);
-    context.OfferCandidate(u"r", 12);
-    context.ceiling = 100;  // let a dearer one in to be cut at the flush
-    context.OfferCandidate(u"s", 13);
+    suggester.ceiling = 100;
+    suggester.margin = 8;
+    suggester.OfferCandidate(u"p", 4);
+    suggester.OfferCandidate(u"q", 6);
+    suggester.OfferCandidate(u"r", 12);
+    suggester.ceiling = 100;  // let a dearer one in to be cut at the flush
+    suggester.OfferCandidate(u"s", 13);
     Output out(64, 8);
-    context.FlushBest(&out.record);
+    suggester.FlushBest(&out.record);
 
     EXPECT_EQ(out.List(), (std::vector<std::u16string>{u"p", u"q", u"r"}));
     const int32_t expected[] = {251, 249, 243};
     for (size_t i = 0; i < 3; ++i) EXPECT_EQ(out.Rating(i), ratings ? expected[i] : callerRating);
-    EXPECT_EQ(context.bestCount, 4);
-    for (const char16_t* text : context.bestTexts) EXPECT_EQ(text, nullptr);
+    EXPECT_EQ(suggester.bestCount, 4);
+    for (const char16_t* text : suggester.bestTexts) EXPECT_EQ(text, nullptr);
   }
 }
 
 TEST_F(CheckContextOutputTest, FlushCollapsesFormsAndGoesOnWhenFull) {
-  CheckContext context(&engine);
+  CheckContext context(engine.OptionWord(), engine.CarryOverState());
+  Suggester suggester(context);
   context.options = OptionRatings;
-  context.ceiling = 100;
-  context.margin = 8;
-  context.OfferCandidate(u"ab-c", 3);
-  context.OfferCandidate(u"abcdefgh", 4);
-  context.OfferCandidate(u"abc", 5);
-  context.OfferCandidate(u"x", 6);
+  suggester.ceiling = 100;
+  suggester.margin = 8;
+  suggester.OfferCandidate(u"ab-c", 3);
+  suggester.OfferCandidate(u"abcdefgh", 4);
+  suggester.OfferCandidate(u"abc", 5);
+  suggester.OfferCandidate(u"x", 6);
   Output out(9, 8);
-  context.FlushBest(&out.record);
+  suggester.FlushBest(&out.record);
   EXPECT_EQ(out.List(), (std::vector<std::u16string>{u"abc", u"x"}));
   EXPECT_EQ(out.Rating(0), 252);  // the cheaper form
   EXPECT_EQ(out.record.status, StatusOutputFull);
   EXPECT_TRUE(out.GuardsIntact());
 
-  context.OfferCandidate(u"y", 1);
-  context.FlushBest(nullptr);  // nothing written, every text freed
-  for (const char16_t* text : context.bestTexts) EXPECT_EQ(text, nullptr);
+  suggester.OfferCandidate(u"y", 1);
+  suggester.FlushBest(nullptr);  // nothing written, every text freed
+  for (const char16_t* text : suggester.bestTexts) EXPECT_EQ(text, nullptr);
 }
 
 }  // namespace

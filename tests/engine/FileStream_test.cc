@@ -1,7 +1,7 @@
 // The buffered byte stream: content that crosses the 4096-byte buffer in
 // every direction, moves, the end, failed and broken states, and the
 // failure hook in reads and writes.
-#include "engine/text/FileStream.h"
+#include "engine/files/FileStream.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/text/FileSystem.h"
+#include "engine/files/FileSystem.h"
 #include "tests/engine/FileTest.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The engine's file calls by UTF-16 path, on both routes: the wide one and
 // the 8-bit one through WideToAnsi, chosen by wideFileApi. On Linux both end
 // in the same UTF-8 name, so every behaviour must be the same on both.
-#include "engine/text/FileSystem.h"
+#include "engine/files/FileSystem.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -14,7 +14,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/text/WideFileApi.h"
+#include "engine/files/WideFileApi.h"
 #include "tests/engine/FileTest.h"
 
 namespace {

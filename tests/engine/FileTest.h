@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/text/WideFileApi.h"
+#include "engine/files/WideFileApi.h"
 #include "platform/Platform.h"
 #include "tests/host/TempFolder.h"
 

@@ -6,11 +6,10 @@
 
 #include <cstdint>
 
-#include "engine/SpellEngine.h"
 #include "engine/checking/CheckContext.h"
 #include "engine/checking/CompoundAnalysis.h"
 #include "engine/checking/TrieSearch.h"
-#include "engine/checking/VerifyResults.h"
+#include "engine/checking/Verifier.h"
 #include "engine/lexicon/MainLexicon.h"
 #include "engine/text/CharClassTable.h"
 
@@ -138,7 +137,7 @@ inline uint32_t Walk::VerifyPart(const TrieNode& terminal, const char16_t* rest)
     const int32_t limit = context.partLimit, count = context.partCount;
     context.partLimit = 1;
     context.partCount = 0;
-    const bool refused = context.engine->ReverifyWhole(context, context.wholeWord) != VerifyNotFound;
+    const bool refused = Verifier(context).ReverifyWhole(context.wholeWord) != VerifyNotFound;
     context.compoundAbort = abort;
     context.partLimit = limit;
     context.partCount = count;

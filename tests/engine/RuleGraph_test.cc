@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/text/FileSystem.h"
+#include "engine/files/FileSystem.h"
 #include "tests/engine/AllocationLimit.h"
 #include "tests/engine/FileTest.h"
 #include "tools/lexicon-writer/ByteWriter.h"

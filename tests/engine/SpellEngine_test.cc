@@ -41,7 +41,6 @@ class TestLexicon : public Lexicon {
     return trace.flushResult;
   }
   ResultCode Load(const char16_t*, uint32_t) override { return ResultOk; }
-  uint32_t Verify(const char16_t*, CheckContext&) override { return 0; }
   uint32_t GetKind() const override { return kind; }
   uint32_t IsMainLexicon() const override { return 0; }
   uint32_t IsFileBacked() const override { return 1; }

@@ -1,6 +1,6 @@
 // Asking a stream whether it still holds a number of bytes: exact at the
 // end of the file, and without moving the stream or changing its state.
-#include "engine/text/StreamExtent.h"
+#include "engine/files/StreamExtent.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/text/FileSystem.h"
+#include "engine/files/FileSystem.h"
 #include "tests/engine/FileTest.h"
 
 namespace {

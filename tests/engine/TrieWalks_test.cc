@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/checking/TrieSearch.h"
+#include "engine/checking/Verifier.h"
+#include "engine/suggestions/Suggester.h"
 #include "tests/engine/ReferenceWalks.h"
 #include "tests/engine/WalkLexicons.h"
 #include "tests/engine/WordTrieTestSupport.h"
@@ -117,7 +119,7 @@ TEST_F(TrieWalks, CompoundFormLongerThanTheBufferIsNotWritten) {
   MainLexicon& lexicon = AddLexicon({{first, "NnB"}, {second, "NE"}});
   std::vector<char16_t> buffer(storedFormUnits + 16, u'#');
   SetWord(first + second);
-  EXPECT_EQ(lexicon.LookupStoredForm(context.word, context, buffer.data()), 0u);
+  EXPECT_EQ(Verifier(context).LookupStoredForm(lexicon, context.word, buffer.data()), 0u);
   for (size_t i = storedFormUnits; i < buffer.size(); ++i) ASSERT_EQ(buffer[i], u'#') << i;
   EXPECT_EQ(context.formEnd, nullptr);
   EXPECT_EQ(context.partCount, 0);
@@ -183,13 +185,13 @@ TEST_F(TrieWalks, AnswerAsThePlainRecursionOnRandomLexicons) {
       const uint32_t expected = referenceWalks::Verify(first, context.word, context);
       const uint32_t expectedAbort = context.compoundAbort;
       context.compoundAbort = 0;
-      EXPECT_EQ(first.Verify(context.word, context), expected);
+      EXPECT_EQ(Verifier(context).Verify(first, context.word), expected);
       EXPECT_EQ(context.compoundAbort, expectedAbort);
 
       char16_t expectedForm[storedFormUnits + 1] = {};
       const uint32_t found = referenceWalks::Lookup(first, context.word, context, expectedForm);
       context.candidate[0] = 0;
-      EXPECT_EQ(first.LookupStoredForm(context.word, context, context.candidate), found);
+      EXPECT_EQ(Verifier(context).LookupStoredForm(first, context.word, context.candidate), found);
       if (found != 0) {
         EXPECT_EQ(std::u16string(context.candidate), std::u16string(expectedForm));
       }
@@ -205,15 +207,16 @@ TEST_F(TrieWalks, AnswerAsThePlainRecursionOnRandomLexicons) {
 TEST_F(TrieWalks, SearchesStopWhenTheirBudgetIsSpent) {
   MainLexicon& lexicon = Lexicon({u"guolle", u"guolli"});
   SetWord(u"guoll");
-  context.ceiling = 30;
-  context.margin = 8;
-  context.stepsLeft = 3;
-  lexicon.Suggest(context.word, context, context.candidate, 0);
-  EXPECT_EQ(context.bestCount, 0);
-  EXPECT_LT(context.stepsLeft, 0);
-  context.stepsLeft = searchStepBudget;
-  lexicon.Suggest(context.word, context, context.candidate, 0);
-  EXPECT_EQ(context.bestCount, 2);
+  Suggester suggester(context);
+  suggester.ceiling = 30;
+  suggester.margin = 8;
+  suggester.stepsLeft = 3;
+  suggester.Suggest(lexicon, context.word, context.candidate, 0);
+  EXPECT_EQ(suggester.bestCount, 0);
+  EXPECT_LT(suggester.stepsLeft, 0);
+  suggester.stepsLeft = searchStepBudget;
+  suggester.Suggest(lexicon, context.word, context.candidate, 0);
+  EXPECT_EQ(suggester.bestCount, 2);
 }
 
 // A stored word with a real hyphen after each of its first letters makes

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/InterfaceRecords.h"
-#include "engine/text/WideFileApi.h"
+#include "engine/files/WideFileApi.h"
 #include "engine/userlists/UserList.h"
 #include "platform/Platform.h"
 #include "tests/engine/ListFileTest.h"

@@ -15,6 +15,7 @@
 
 #include "engine/SpellEngine.h"
 #include "engine/checking/CheckContext.h"
+#include "engine/checking/Verifier.h"
 #include "engine/lexicon/MainLexicon.h"
 #include "tests/engine/MainLexiconTest.h"
 #include "tools/lexicon-writer/FlaggedLexicons.h"
@@ -46,7 +47,7 @@ class WalkTest : public MainLexiconTest {
   uint32_t Verify(Lexicon& lexicon, const std::u16string& word) {
     SetWord(word);
     context.compoundAbort = 0;
-    return lexicon.Verify(context.word, context);
+    return Verifier(context).Verify(lexicon, context.word);
   }
   void SetWord(const std::u16string& word) {
     std::copy(word.begin(), word.end(), context.word);
@@ -56,11 +57,11 @@ class WalkTest : public MainLexiconTest {
   // The stored form, or "<none>".
   std::u16string Lookup(Lexicon& lexicon, const std::u16string& word) {
     SetWord(word);
-    if (lexicon.LookupStoredForm(context.word, context, context.candidate) == 0) return u"<none>";
+    if (Verifier(context).LookupStoredForm(lexicon, context.word, context.candidate) == 0) return u"<none>";
     return context.candidate;
   }
 
   SpellEngine engine;
-  CheckContext context{&engine};
+  CheckContext context{engine.OptionWord(), engine.CarryOverState()};
   std::vector<std::unique_ptr<Lexicon>> lexicons;
 };

@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "engine/BuildLanguage.h"
+#include "engine/CheckCommands.h"
 #include "engine/InterfaceRecords.h"
 #include "engine/SpellEngine.h"
-#include "engine/checking/CheckCommands.h"
 #include "tools/lexicon-writer/FlaggedLexicons.h"
 #include "tools/lexicon-writer/LexiconFiles.h"
 #include "tools/lexicon-writer/RuleGraphWriter.h"

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "engine/text/FileStream.h"
+#include "engine/files/FileStream.h"
 
 // True when at least count bytes follow the stream's position. The stream
 // is left where it stood, and in the state it had; a failed or broken

@@ -4,7 +4,7 @@
 // write may rewrite unchanged bytes in front of it, which costs nothing but
 // the bytes. The platform file is moved only when it does not already stand
 // where the next system call needs it.
-#include "engine/text/FileStream.h"
+#include "engine/files/FileStream.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,17 +1,9 @@
-// The session's previous word, shared by concurrent checks of the session.
-// The separator skip empties it with a single atomic store to unit 0 and
-// takes no mutex; the copy and the comparison run under carryOverMutex and
-// read unit 0 atomically as well.
-#include <atomic>
+#include "engine/text/CarryOver.h"
 
-#include "engine/SpellEngine.h"
 #include "engine/text/CharClassTable.h"
+#include "engine/text/WideString.h"
 
-void SpellEngine::ClearPreviousWord() {
-  std::atomic_ref<char16_t>(previousWord[0]).store(0, std::memory_order_relaxed);
-}
-
-bool SpellEngine::RepeatsPreviousWord(const char16_t* word) {
+bool CarryOver::RepeatsPreviousWord(const char16_t* word) {
   std::lock_guard<std::mutex> guard(carryOverMutex);
   std::atomic_ref<char16_t> first(previousWord[0]);
   bool equal = ToUpperCase(word[0]) == ToUpperCase(first.load(std::memory_order_relaxed));
@@ -31,4 +23,8 @@ bool SpellEngine::RepeatsPreviousWord(const char16_t* word) {
   previousWord[i] = 0;
   first.store(word[0], std::memory_order_relaxed);
   return equal;
+}
+
+void CarryOver::SetPreviousWordForTest(const char16_t* word) {
+  WideCopyTerminated(previousWord, word, previousWordCapacity);
 }

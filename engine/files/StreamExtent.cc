@@ -1,4 +1,4 @@
-#include "engine/text/StreamExtent.h"
+#include "engine/files/StreamExtent.h"
 
 #include <cstdint>
 #include <limits>

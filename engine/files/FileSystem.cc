@@ -1,12 +1,12 @@
 // Every call picks its route once: the UTF-16 path as it is, or, while
 // wideFileApi is off, the path in the ANSI code page. A path that does not
 // convert fails the call as a missing file would.
-#include "engine/text/FileSystem.h"
+#include "engine/files/FileSystem.h"
 
 #include <cstring>
 #include <new>
 
-#include "engine/text/WideFileApi.h"
+#include "engine/files/WideFileApi.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/text/FileStream.h"
+#include "engine/files/FileStream.h"
 #include "platform/Platform.h"
 
 // windows.h names one of its own calls ReplaceFile by a macro; in a file

@@ -1,3 +1,3 @@
-#include "engine/text/WideFileApi.h"
+#include "engine/files/WideFileApi.h"
 
 std::atomic<bool> wideFileApi{true};

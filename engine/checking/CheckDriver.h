@@ -1,0 +1,69 @@
+// SpellerCheck's engine side up to the suggestions: the start of every
+// command, the verification of a range word by word under the host's
+// options, the word that the suggestion commands and dictionary
+// hyphenation work on, and the call's list of lexicons. Built for one call
+// over the engine's options, carry-over, lexicon table and lock; the
+// suggestion commands run on it (Suggester::Command).
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+
+#include "engine/LexiconsInForce.h"
+#include "engine/ReaderWriterLock.h"
+#include "engine/ResultCodes.h"
+#include "engine/checking/CheckContext.h"
+#include "engine/lexicon/LexiconTable.h"
+#include "engine/text/CarryOver.h"
+
+struct CheckInput;
+struct CheckOutput;
+
+// What HyphenateWord answers when no open lexicon gives the word's form:
+// the caller then hyphenates by its patterns. It is no result code, though
+// it has the value of ResultOutOfMemory, which a range too long for a word
+// would have given.
+constexpr uint32_t HyphenationNotFound = 1;
+static_assert(HyphenationNotFound == ResultOutOfMemory);
+
+class CheckDriver {
+ public:
+  CheckDriver(const std::atomic<uint32_t>& optionWord, CarryOver& carryOver, const LexiconTable& lexicons,
+              ReaderWriterLock& engineLock)
+      : optionWord(optionWord), carryOver(carryOver), lexicons(lexicons), engineLock(engineLock) {}
+
+  // The record of one call, with the options in force now.
+  CheckContext NewContext() const { return CheckContext(optionWord.load(), carryOver); }
+  ReaderWriterLock& EngineLock() const { return engineLock; }
+
+  // What every command does first: the output's counters and the first two
+  // units of its buffer reset, the carry-over kept or cleared as the input's
+  // state says, the processed range at its start.
+  void StartCommand(const CheckInput& input, CheckOutput& output);
+  // Command 4.
+  ResultCode EndSuggestions(CheckOutput& output);
+  // Commands 2 and 10, under the engine lock: the range word by word.
+  ResultCode VerifyRange(uint32_t command, const CheckInput& input, CheckOutput& output, bool lexiconsReadable);
+
+  // Cuts the first word of the range for the suggestion commands and for
+  // dictionary hyphenation: call list, word, position and case code.
+  ResultCode AnalyseWord(CheckContext& context, char16_t* word, const CheckInput& input, CheckOutput& output);
+  ResultCode BuildCallList(CheckContext& context, const CheckInput* input, uint32_t mode);
+  ResultCode AddToCallList(CheckContext& context, int64_t handle, uint32_t mode);
+
+  // The word's stored form from the first open lexicon that knows it, with
+  // U+00AD at every permitted break, into buffer: ResultOk, or
+  // HyphenationNotFound (also when the form does not fit), or the result of
+  // the word's analysis. With inForce given and not holding,
+  // ResultBadLexiconId and nothing searched.
+  ResultCode HyphenateWord(const char16_t* word, uint32_t length, char16_t* buffer, uint32_t capacity,
+                           const LexiconsInForce* inForce);
+  // ResultOk or HyphenationNotFound.
+  ResultCode LookupFormInLexicons(CheckContext& context, const char16_t* word, CheckOutput& output);
+
+ private:
+  const std::atomic<uint32_t>& optionWord;
+  CarryOver& carryOver;
+  const LexiconTable& lexicons;
+  ReaderWriterLock& engineLock;
+};
