@@ -1,6 +1,7 @@
 // Files by descriptor. Both routes of every call end in the same UTF-8 name:
 // the wide one converts its UTF-16 name first (PathToAnsi), strictly.
 #include "platform/BesideName.h"
+#include "platform/CreateBeside.h"
 #include "platform/FailureHooks.h"
 #include "platform/FileStatusValues.h"
 #include "platform/Platform.h"
@@ -13,7 +14,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <exception>
 #include <limits>
 #include <new>
 #include <vector>
@@ -29,7 +29,6 @@ namespace {
 // One system call moves at most this much; the callers loop or take a
 // short count.
 constexpr size_t transferLimit = size_t{1} << 30;
-constexpr int besideAttempts = 8;
 // Mode bits without the file type; umask applies to new files.
 constexpr mode_t modeBits = 07777;
 constexpr mode_t newFileMode = 0666;
@@ -109,6 +108,17 @@ void SyncFolderOf(const char* path) {
     ::close(descriptor);
   } catch (const std::bad_alloc&) {
   }
+}
+
+File* CreateNew(const char* name, bool& taken) {
+  const int descriptor = OpenDescriptor(name, OpenFlags(FileMode::CreateNew));
+  if (descriptor < 0) {
+    taken = errno == EEXIST;
+    return nullptr;
+  }
+  File* file = Adopt(descriptor);
+  if (file == nullptr) ::unlink(name);
+  return file;
 }
 
 }  // namespace
@@ -284,26 +294,7 @@ bool FinalPathWide(const char16_t* path, std::u16string& final) {
 
 File* CreateFileBesideNarrow(const char* path, std::string& created) {
   if (path == nullptr || failures::OpenFails()) return nullptr;
-  try {
-    for (int attempt = 0; attempt < besideAttempts; ++attempt) {
-      std::string name = BesideName(path, UnpredictableBits(), Utf8CharLength, IsSlash);
-      const int descriptor = OpenDescriptor(name.c_str(), OpenFlags(FileMode::CreateNew));
-      if (descriptor >= 0) {
-        File* file = Adopt(descriptor);
-        if (file == nullptr) {
-          ::unlink(name.c_str());
-        } else {
-          created = std::move(name);
-        }
-        return file;
-      }
-      // Only a clash of names is worth another name.
-      if (errno != EEXIST) return nullptr;
-    }
-  } catch (const std::exception&) {
-    // No memory, or no source of random bits.
-  }
-  return nullptr;
+  return CreateBeside(path, created, Utf8CharLength, IsSlash, CreateNew);
 }
 
 File* CreateFileBesideWide(const char16_t* path, std::u16string& created) {

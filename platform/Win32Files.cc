@@ -3,6 +3,7 @@
 // CreateFile refuses it without the backup-semantics flag.
 #define NOMINMAX
 #include "platform/BesideName.h"
+#include "platform/CreateBeside.h"
 #include "platform/FailureHooks.h"
 #include "platform/FileStatusValues.h"
 #include "platform/Platform.h"
@@ -26,7 +27,6 @@ struct File {
 namespace {
 
 constexpr size_t transferLimit = size_t{1} << 30;
-constexpr int besideAttempts = 8;
 constexpr DWORD sharing = FILE_SHARE_READ | FILE_SHARE_WRITE;
 // The attributes that a replacement takes over from its target. Read-only
 // stays out: such a target cannot be replaced, and a read-only leftover
@@ -297,38 +297,25 @@ int TestExistsNarrow(const char* path) { return path == nullptr ? -1 : Exists(::
 
 namespace {
 
-HANDLE CreateNew(const char16_t* name) {
+HANDLE CreateNewHandle(const char16_t* name) {
   return ::CreateFileW(Wide(name), GENERIC_WRITE, sharing, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
-HANDLE CreateNew(const char* name) {
+HANDLE CreateNewHandle(const char* name) {
   return ::CreateFileA(name, GENERIC_WRITE, sharing, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 void Delete(const char16_t* name) { ::DeleteFileW(Wide(name)); }
 void Delete(const char* name) { ::DeleteFileA(name); }
 
-// Both routes: a few unpredictable names, until one is free.
-template <class Char, class CharLength>
-File* CreateBeside(const Char* path, std::basic_string<Char>& created, CharLength charLength) {
-  if (path == nullptr || failures::OpenFails()) return nullptr;
-  try {
-    for (int attempt = 0; attempt < besideAttempts; ++attempt) {
-      std::basic_string<Char> name = BesideName(path, UnpredictableBits(), charLength, IsSeparator<Char>);
-      const HANDLE handle = CreateNew(name.c_str());
-      if (handle != INVALID_HANDLE_VALUE) {
-        File* file = Adopt(handle);
-        if (file == nullptr) {
-          Delete(name.c_str());
-        } else {
-          created = std::move(name);
-        }
-        return file;
-      }
-      if (!NameTaken()) return nullptr;
-    }
-  } catch (const std::exception&) {
-    // No memory, or no source of random bits.
+template <class Char>
+File* CreateNew(const Char* name, bool& taken) {
+  const HANDLE handle = CreateNewHandle(name);
+  if (handle == INVALID_HANDLE_VALUE) {
+    taken = NameTaken();
+    return nullptr;
   }
-  return nullptr;
+  File* file = Adopt(handle);
+  if (file == nullptr) Delete(name);
+  return file;
 }
 
 }  // namespace
@@ -384,11 +371,13 @@ bool FinalPathNarrow(const char* path, std::string& final) {
 }
 
 File* CreateFileBesideWide(const char16_t* path, std::u16string& created) {
-  return CreateBeside(path, created, WideCharLength);
+  if (path == nullptr || failures::OpenFails()) return nullptr;
+  return CreateBeside(path, created, WideCharLength, IsSeparator<char16_t>, CreateNew<char16_t>);
 }
 
 File* CreateFileBesideNarrow(const char* path, std::string& created) {
-  return CreateBeside(path, created, AnsiCharLength);
+  if (path == nullptr || failures::OpenFails()) return nullptr;
+  return CreateBeside(path, created, AnsiCharLength, IsSeparator<char>, CreateNew<char>);
 }
 
 namespace {
