@@ -13,6 +13,7 @@
 
 #include "engine/files/FileSystem.h"
 #include "tests/engine/FileTest.h"
+#include "tests/platform/FileFailures.h"
 
 namespace {
 

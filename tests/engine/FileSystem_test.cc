@@ -16,6 +16,7 @@
 
 #include "engine/files/WideFileApi.h"
 #include "tests/engine/FileTest.h"
+#include "tests/platform/FileFailures.h"
 
 namespace {
 

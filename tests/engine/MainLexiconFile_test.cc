@@ -19,6 +19,7 @@
 #include "engine/lexicon/WordTrie.h"
 #include "tests/engine/AllocationLimit.h"
 #include "tests/engine/MainLexiconTest.h"
+#include "tests/platform/FileFailures.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "engine/lexicon/PublishedTable.h"
 #include "engine/lexicon/SuggestLimits.h"
 #include "tests/engine/MainLexiconTest.h"
+#include "tests/platform/FileFailures.h"
 
 namespace {
 

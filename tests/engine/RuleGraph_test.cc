@@ -14,6 +14,7 @@
 #include "engine/files/FileSystem.h"
 #include "tests/engine/AllocationLimit.h"
 #include "tests/engine/FileTest.h"
+#include "tests/platform/FileFailures.h"
 #include "tools/lexicon-writer/ByteWriter.h"
 
 namespace {

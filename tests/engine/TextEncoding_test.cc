@@ -11,6 +11,7 @@
 
 #include "engine/files/FileSystem.h"
 #include "tests/engine/FileTest.h"
+#include "tests/platform/FileFailures.h"
 
 namespace {
 

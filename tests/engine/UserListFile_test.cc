@@ -9,6 +9,7 @@
 #include "engine/userlists/UserList.h"
 #include "platform/Platform.h"
 #include "tests/engine/ListFileTest.h"
+#include "tests/platform/FileFailures.h"
 
 namespace {
 

@@ -19,6 +19,7 @@
 #include "tests/engine/FileTest.h"
 #include "tests/engine/TrieWords.h"
 #include "tests/engine/WordTrieTestSupport.h"
+#include "tests/platform/FileFailures.h"
 #include "tools/lexicon-writer/FlagTableWriter.h"
 #include "tools/lexicon-writer/TrieWriter.h"
 #include "tools/lexicon-writer/WordTrieSection.h"

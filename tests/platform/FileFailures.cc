@@ -2,6 +2,7 @@
 // used up, fails every later call of its kind until it is switched off, as
 // a full disk or a broken medium keeps failing.
 #include "platform/FailureHooks.h"
+#include "tests/platform/FileFailures.h"
 #include "platform/Platform.h"
 
 #include <algorithm>

@@ -14,6 +14,7 @@
 #include "platform/Platform.h"
 #include "tests/host/TempFolder.h"
 #include "tools/lexicon-compiler/LexiconCompiler.h"
+#include "tests/platform/FileFailures.h"
 
 namespace {
 

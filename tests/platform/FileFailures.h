@@ -1,0 +1,31 @@
+// Failure injection, for tests of the paths that a full disk or a broken
+// medium would take. Setting any failure puts a layer in front of the
+// platform's file calls (see platform/FileCalls.h) that fails them as asked;
+// Clear takes it away again. Process-wide; every call resets what it sets.
+#pragma once
+
+#include <cstdint>
+
+namespace platform::failures {
+
+// The next open (or create) of a file fails.
+void FailNextOpen();
+// Reading fails once this many more bytes were read: a read that asks for
+// more gets what is left, and every read after it fails (-1) until the limit
+// is switched off again with -1 or Clear.
+void FailReadAfter(int64_t bytes);
+// Writing fails once this many more bytes were written: a write that asks
+// for more writes what is left and reports failure, as on a full disk, and
+// so does every write after it until -1 or Clear.
+void FailWriteAfter(int64_t bytes);
+// The next replace fails, leaving both files as they are.
+void FailNextReplace();
+// The disk is full for any file past this many bytes: a write that reaches
+// past it writes what fits and fails, and reserving past it finds no space;
+// for every file until -1 or Clear.
+void FillDiskAt(int64_t length);
+// Reserving space reports that the file system cannot reserve, until Clear.
+void FailReserveAsUnsupported();
+void Clear();
+
+}  // namespace platform::failures
