@@ -7,7 +7,7 @@
 
 #include "engine/files/WideFileApi.h"
 #include "platform/Platform.h"
-#include "tests/host/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "tests/platform/FileFailures.h"
 
 class FileTest : public testing::Test {

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "tests/host/MappedPages.h"
+#include "tests/support/MappedPages.h"
 
 namespace {
 

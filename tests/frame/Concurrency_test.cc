@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "include/SpellerInterface.h"
-#include "tests/host/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "engine/ResultCodes.h"
-#include "tests/host/HyphenationFiles.h"
+#include "tests/support/HyphenationFiles.h"
 #include "tests/host/LibraryUnderTest.h"
-#include "tests/host/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 inline int32_t NewHyphenatorInstance() {
   const InitParams params{0x03000000};

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/host/HyphenatorSession.h"
-#include "tests/host/MappedPages.h"
+#include "tests/support/MappedPages.h"
 
 namespace {
 

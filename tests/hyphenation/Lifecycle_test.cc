@@ -9,7 +9,7 @@
 #include "engine/ResultCodes.h"
 #include "tests/host/FreshVersionInfo.h"
 #include "tests/host/HyphenatorSession.h"
-#include "tests/host/MappedPages.h"
+#include "tests/support/MappedPages.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "tests/host/HyphenatorSession.h"
-#include "tests/host/MappedPages.h"
+#include "tests/support/MappedPages.h"
 
 namespace {
 

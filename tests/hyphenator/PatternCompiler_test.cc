@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "hyphenator/PatternHyphenator.h"
-#include "tests/host/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "tools/lexicon-writer/SourceError.h"
 #include "tools/lexicon-writer/HostForm.h"
 

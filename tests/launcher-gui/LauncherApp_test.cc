@@ -7,7 +7,7 @@
 #include <string>
 
 #include "launcher/LauncherDirectory.h"
-#include "tests/host/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "tests/launcher-gui/DialogDriver.h"
 #include "tests/launcher-gui/ModalWatch.h"
 #include "tests/launcher-gui/SeamRecorder.h"

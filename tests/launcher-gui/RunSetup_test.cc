@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "launcher/StartErrors.h"
-#include "tests/host/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "tests/launcher-gui/DialogDriver.h"
 
 namespace {

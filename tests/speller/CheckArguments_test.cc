@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/host/MappedPages.h"
+#include "tests/support/MappedPages.h"
 #include "tests/host/Session.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "tests/host/FreshVersionInfo.h"
-#include "tests/host/MappedPages.h"
+#include "tests/support/MappedPages.h"
 #include "tests/host/Session.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <system_error>
 
-#include "tests/host/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "tests/host/UserLists.h"
 
 #ifdef _WIN32

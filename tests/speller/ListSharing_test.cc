@@ -9,7 +9,7 @@
 #include <string>
 
 #include "tests/host/ChildProcess.h"
-#include "tests/host/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "tests/host/UserLists.h"
 
 namespace {

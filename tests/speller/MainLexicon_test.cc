@@ -11,7 +11,7 @@
 
 #include "tools/lexicon-writer/LexiconFiles.h"
 #include "tests/host/Session.h"
-#include "tests/host/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

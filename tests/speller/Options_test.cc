@@ -1,7 +1,7 @@
 // SpellerSetOptions, SpellerGetOptions and SpellerDebugCommand.
 #include <gtest/gtest.h>
 
-#include "tests/host/MappedPages.h"
+#include "tests/support/MappedPages.h"
 #include "tests/host/Session.h"
 
 namespace {

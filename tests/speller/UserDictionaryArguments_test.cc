@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "tests/host/MappedPages.h"
+#include "tests/support/MappedPages.h"
 #include "tests/host/Session.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tests/host/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "tests/host/UserLists.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "tests/host/LexiconSession.h"
-#include "tests/host/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "tests/host/UserLists.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <map>
 #include <string>
 
-#include "tests/host/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "tools/compiler-files/SourceBounds.h"
 
 #ifndef VORPEL_LEXC

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "platform/Platform.h"
-#include "tests/host/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "tools/lexicon-compiler/LexiconCompiler.h"
 #include "tests/platform/FileFailures.h"
 

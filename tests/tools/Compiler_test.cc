@@ -6,7 +6,7 @@
 #include <string>
 #include <sys/wait.h>
 
-#include "tests/host/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "tests/tools/LexiconFileView.h"
 #include "tests/tools/NodeStreamDecoder.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/lexicon/MainLexicon.h"
-#include "tests/host/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "tools/lexicon-compiler/LexiconCompiler.h"
 #include "tools/lexicon-writer/HostForm.h"
 

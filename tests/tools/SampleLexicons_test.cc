@@ -10,7 +10,7 @@
 
 #include "engine/BuildLanguage.h"
 #include "engine/lexicon/MainLexicon.h"
-#include "tests/host/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "tools/lexicon-compiler/LexiconCompiler.h"
 #include "tools/lexicon-writer/SourceError.h"
 

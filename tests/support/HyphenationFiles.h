@@ -10,7 +10,7 @@
 
 #include "tools/lexicon-writer/FlaggedLexicons.h"
 #include "tools/lexicon-writer/LexiconFiles.h"
-#include "tests/host/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "tools/pattern-compiler/PatternCompiler.h"
 
 // The paths written, as the hyphenator takes them.
