@@ -2,7 +2,7 @@
 // first failing check decides the result, and nothing is written.
 #include <gtest/gtest.h>
 
-#include "tests/host/HyphenatorSession.h"
+#include "tests/exports/HyphenatorSession.h"
 #include "tests/support/MappedPages.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/ResultCodes.h"
-#include "tests/host/FreshVersionInfo.h"
-#include "tests/host/HyphenatorSession.h"
+#include "tests/exports/FreshVersionInfo.h"
+#include "tests/exports/HyphenatorSession.h"
 #include "tests/support/MappedPages.h"
 
 namespace {

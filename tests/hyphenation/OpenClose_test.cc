@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "tests/host/HyphenatorSession.h"
+#include "tests/exports/HyphenatorSession.h"
 #include "tests/support/MappedPages.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tests/host/HyphenatorSession.h"
+#include "tests/exports/HyphenatorSession.h"
 
 namespace {
 

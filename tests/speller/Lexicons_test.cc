@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "tests/support/MappedPages.h"
-#include "tests/host/Session.h"
+#include "tests/exports/Session.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/host/FreshVersionInfo.h"
+#include "tests/exports/FreshVersionInfo.h"
 #include "tests/support/MappedPages.h"
-#include "tests/host/Session.h"
+#include "tests/exports/Session.h"
 
 namespace {
 

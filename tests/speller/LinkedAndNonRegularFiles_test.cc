@@ -9,7 +9,7 @@
 #include <system_error>
 
 #include "tests/support/TempFolder.h"
-#include "tests/host/UserLists.h"
+#include "tests/exports/UserLists.h"
 
 #ifdef _WIN32
 #include <windows.h>

@@ -8,9 +8,9 @@
 #include <set>
 #include <string>
 
-#include "tests/host/ChildProcess.h"
+#include "tests/exports/ChildProcess.h"
 #include "tests/support/TempFolder.h"
-#include "tests/host/UserLists.h"
+#include "tests/exports/UserLists.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "tools/lexicon-writer/LexiconFiles.h"
-#include "tests/host/Session.h"
+#include "tests/exports/Session.h"
 #include "tests/support/TempFolder.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/MappedPages.h"
-#include "tests/host/Session.h"
+#include "tests/exports/Session.h"
 
 namespace {
 

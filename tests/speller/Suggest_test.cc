@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "tests/host/LexiconSession.h"
+#include "tests/exports/LexiconSession.h"
 #include "tools/lexicon-writer/RuleGraphWriter.h"
 
 namespace {

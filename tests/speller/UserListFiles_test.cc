@@ -5,7 +5,7 @@
 #include <string>
 
 #include "tests/support/TempFolder.h"
-#include "tests/host/UserLists.h"
+#include "tests/exports/UserLists.h"
 
 namespace {
 

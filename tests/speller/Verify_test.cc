@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/host/LexiconSession.h"
+#include "tests/exports/LexiconSession.h"
 #include "tests/support/TempFolder.h"
-#include "tests/host/UserLists.h"
+#include "tests/exports/UserLists.h"
 
 namespace {
 

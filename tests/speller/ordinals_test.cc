@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "tests/host/ExportOrdinals.h"
-#include "tests/host/LibraryUnderTest.h"
+#include "tests/exports/ExportOrdinals.h"
+#include "tests/exports/LibraryUnderTest.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tests/host/ChildProcess.h"
+#include "tests/exports/ChildProcess.h"
 
 #include <cstdlib>
 #include <vector>

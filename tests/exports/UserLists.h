@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/host/Session.h"
+#include "tests/exports/Session.h"
 
 
 

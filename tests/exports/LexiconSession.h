@@ -9,7 +9,7 @@
 
 #include "tools/lexicon-writer/FlaggedLexicons.h"
 #include "tools/lexicon-writer/LexiconFiles.h"
-#include "tests/host/Session.h"
+#include "tests/exports/Session.h"
 #include "tests/support/TempFolder.h"
 
 constexpr uint32_t untouched = 0xDDDD;

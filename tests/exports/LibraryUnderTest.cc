@@ -1,4 +1,4 @@
-#include "tests/host/LibraryUnderTest.h"
+#include "tests/exports/LibraryUnderTest.h"
 
 #include <cstdlib>
 #include <stdexcept>

@@ -11,7 +11,7 @@
 
 #include "engine/ResultCodes.h"
 #include "tests/support/HyphenationFiles.h"
-#include "tests/host/LibraryUnderTest.h"
+#include "tests/exports/LibraryUnderTest.h"
 #include "tests/support/TempFolder.h"
 
 inline int32_t NewHyphenatorInstance() {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/host/LibraryUnderTest.h"
+#include "tests/exports/LibraryUnderTest.h"
 
 
 inline int32_t OpenSession() {
