@@ -10,7 +10,7 @@
 #include "engine/lexicon/CostTable.h"
 #include "engine/lexicon/MainLexicon.h"
 #include "engine/lexicon/SuggestLimits.h"
-#include "tests/engine/FileTest.h"
+#include "tests/engine/files/FileTest.h"
 #include "tools/lexicon-writer/LexiconFiles.h"
 
 class MainLexiconTest : public FileTest {

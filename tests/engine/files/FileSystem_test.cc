@@ -15,7 +15,7 @@
 #include <string>
 
 #include "engine/files/WideFileApi.h"
-#include "tests/engine/FileTest.h"
+#include "tests/engine/files/FileTest.h"
 #include "tests/platform/FileFailures.h"
 
 namespace {

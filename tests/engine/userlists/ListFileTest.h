@@ -7,7 +7,7 @@
 
 #include "engine/InterfaceRecords.h"
 #include "engine/userlists/UserList.h"
-#include "tests/engine/FileTest.h"
+#include "tests/engine/files/FileTest.h"
 
 class ListFileTest : public FileTest {
  protected:

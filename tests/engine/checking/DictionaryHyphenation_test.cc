@@ -8,7 +8,7 @@
 #include "engine/BuildLanguage.h"
 #include "engine/InterfaceRecords.h"
 #include "engine/SpellEngine.h"
-#include "tests/engine/MainLexiconTest.h"
+#include "tests/engine/lexicon/MainLexiconTest.h"
 #include "tools/lexicon-writer/FlaggedLexicons.h"
 
 namespace {

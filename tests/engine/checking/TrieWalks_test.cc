@@ -11,9 +11,9 @@
 #include "engine/checking/TrieSearch.h"
 #include "engine/checking/Verifier.h"
 #include "engine/suggestions/Suggester.h"
-#include "tests/engine/ReferenceWalks.h"
-#include "tests/engine/WalkLexicons.h"
-#include "tests/engine/WordTrieTestSupport.h"
+#include "tests/engine/checking/ReferenceWalks.h"
+#include "tests/engine/checking/WalkLexicons.h"
+#include "tests/engine/lexicon/WordTrieTestSupport.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "engine/SpellEngine.h"
 #include "engine/lexicon/MainLexicon.h"
 #include "tests/engine/AllocationLimit.h"
-#include "tests/engine/MainLexiconTest.h"
+#include "tests/engine/lexicon/MainLexiconTest.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/files/FileSystem.h"
-#include "tests/engine/FileTest.h"
+#include "tests/engine/files/FileTest.h"
 #include "tests/platform/FileFailures.h"
 
 namespace {

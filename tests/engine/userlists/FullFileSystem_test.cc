@@ -15,7 +15,7 @@
 
 #include "engine/InterfaceRecords.h"
 #include "engine/userlists/UserList.h"
-#include "tests/engine/FileTest.h"
+#include "tests/engine/files/FileTest.h"
 
 namespace {
 

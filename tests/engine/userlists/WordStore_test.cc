@@ -10,7 +10,7 @@
 #include <string>
 
 #include "tests/engine/AllocationLimit.h"
-#include "tests/engine/TrieWords.h"
+#include "tests/engine/lexicon/TrieWords.h"
 
 namespace {
 

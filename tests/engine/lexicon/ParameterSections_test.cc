@@ -14,7 +14,7 @@
 #include "engine/lexicon/MainLexicon.h"
 #include "engine/lexicon/PublishedTable.h"
 #include "engine/lexicon/SuggestLimits.h"
-#include "tests/engine/MainLexiconTest.h"
+#include "tests/engine/lexicon/MainLexiconTest.h"
 #include "tests/platform/FileFailures.h"
 
 namespace {

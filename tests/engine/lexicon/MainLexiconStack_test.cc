@@ -11,7 +11,7 @@
 
 #include "engine/BuildLanguage.h"
 #include "engine/lexicon/MainLexicon.h"
-#include "tests/engine/MainLexiconTest.h"
+#include "tests/engine/lexicon/MainLexiconTest.h"
 
 namespace {
 

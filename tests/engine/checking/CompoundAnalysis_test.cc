@@ -8,7 +8,7 @@
 #include "engine/checking/CompoundAnalysis.h"
 #include "engine/checking/VerifyResults.h"
 #include "engine/userlists/UserList.h"
-#include "tests/engine/WalkLexicons.h"
+#include "tests/engine/checking/WalkLexicons.h"
 #include "tools/lexicon-writer/FlagNotation.h"
 
 namespace {

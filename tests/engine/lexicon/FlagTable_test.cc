@@ -9,7 +9,7 @@
 
 #include "tests/engine/AllocationLimit.h"
 #include "tests/engine/ByteFile.h"
-#include "tests/engine/FileTest.h"
+#include "tests/engine/files/FileTest.h"
 #include "tools/lexicon-writer/ByteWriter.h"
 
 namespace {

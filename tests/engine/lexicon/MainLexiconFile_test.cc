@@ -18,7 +18,7 @@
 #include "engine/lexicon/RuleGraph.h"
 #include "engine/lexicon/WordTrie.h"
 #include "tests/engine/AllocationLimit.h"
-#include "tests/engine/MainLexiconTest.h"
+#include "tests/engine/lexicon/MainLexiconTest.h"
 #include "tests/platform/FileFailures.h"
 
 namespace {

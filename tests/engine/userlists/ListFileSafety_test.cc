@@ -14,7 +14,7 @@
 #include "engine/files/FileSystem.h"
 #include "engine/userlists/UserList.h"
 #include "platform/Platform.h"
-#include "tests/engine/ListFileTest.h"
+#include "tests/engine/userlists/ListFileTest.h"
 #include "tests/platform/FileFailures.h"
 
 namespace {

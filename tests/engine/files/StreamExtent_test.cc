@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "tests/engine/ByteFile.h"
-#include "tests/engine/FileTest.h"
+#include "tests/engine/files/FileTest.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 #include "engine/files/FileSystem.h"
 #include "tests/engine/AllocationLimit.h"
-#include "tests/engine/FileTest.h"
+#include "tests/engine/files/FileTest.h"
 #include "tests/platform/FileFailures.h"
 #include "tools/lexicon-writer/ByteWriter.h"
 

@@ -17,7 +17,7 @@
 #include "engine/checking/CheckContext.h"
 #include "engine/checking/Verifier.h"
 #include "engine/lexicon/MainLexicon.h"
-#include "tests/engine/MainLexiconTest.h"
+#include "tests/engine/lexicon/MainLexiconTest.h"
 #include "tools/lexicon-writer/FlaggedLexicons.h"
 #include "tools/lexicon-writer/FlagNotation.h"
 
