@@ -5,7 +5,7 @@
 #include <map>
 #include <random>
 
-#include "tests/tools/NodeStreamDecoder.h"
+#include "tests/tools/lexicon-writer/NodeStreamDecoder.h"
 
 namespace {
 

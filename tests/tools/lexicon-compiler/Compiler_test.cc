@@ -7,8 +7,8 @@
 #include <sys/wait.h>
 
 #include "tests/support/TempFolder.h"
-#include "tests/tools/LexiconFileView.h"
-#include "tests/tools/NodeStreamDecoder.h"
+#include "tests/tools/lexicon-compiler/LexiconFileView.h"
+#include "tests/tools/lexicon-writer/NodeStreamDecoder.h"
 
 #ifndef VORPEL_LEXC
 #error "VORPEL_LEXC names the compiler binary"
