@@ -7,9 +7,9 @@
 #include <algorithm>
 
 #include "launcher/LauncherDirectory.h"
-#include "tests/launcher-gui/DialogDriver.h"
-#include "tests/launcher-gui/ModalWatch.h"
-#include "tests/launcher-gui/SeamRecorder.h"
+#include "tests/launcher/gui/DialogDriver.h"
+#include "tests/launcher/gui/ModalWatch.h"
+#include "tests/launcher/gui/SeamRecorder.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "launcher/StartErrors.h"
 #include "tests/support/TempFolder.h"
-#include "tests/launcher-gui/DialogDriver.h"
+#include "tests/launcher/gui/DialogDriver.h"
 
 namespace {
 

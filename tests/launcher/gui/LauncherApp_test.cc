@@ -8,9 +8,9 @@
 
 #include "launcher/LauncherDirectory.h"
 #include "tests/support/TempFolder.h"
-#include "tests/launcher-gui/DialogDriver.h"
-#include "tests/launcher-gui/ModalWatch.h"
-#include "tests/launcher-gui/SeamRecorder.h"
+#include "tests/launcher/gui/DialogDriver.h"
+#include "tests/launcher/gui/ModalWatch.h"
+#include "tests/launcher/gui/SeamRecorder.h"
 
 namespace {
 
