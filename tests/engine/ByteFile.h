@@ -7,7 +7,7 @@
 
 #include "engine/files/FileStream.h"
 #include "engine/files/FileSystem.h"
-#include "tests/host/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 inline std::unique_ptr<FileStream> OpenBytes(const TempFolder& folder, const std::vector<uint8_t>& bytes,
                                              const char* name = "bytes") {

@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "tests/host/MappedPages.h"
+#include "tests/support/MappedPages.h"
 
 namespace {
 

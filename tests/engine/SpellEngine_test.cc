@@ -14,7 +14,7 @@
 #include "engine/userlists/UserList.h"
 #include "tests/engine/AllocationLimit.h"
 #include "tests/engine/StepThread.h"
-#include "tests/host/MappedPages.h"
+#include "tests/support/MappedPages.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 
 #include "engine/BuildLanguage.h"
 #include "hyphenator/HyphenatorApi.h"
-#include "tests/host/HyphenationFiles.h"
-#include "tests/host/TempFolder.h"
+#include "tests/support/HyphenationFiles.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "tests/host/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "tests/launcher/CurrentFolder.h"
 #include "tests/launcher/LogCapture.h"
 #include "tests/launcher/ScopedVariable.h"

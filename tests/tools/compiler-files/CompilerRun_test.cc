@@ -1,0 +1,108 @@
+// The compilers' shared run in-process, where the platform's failure hook
+// can cut its reads and writes: a run that fails leaves an earlier output
+// byte for byte and no file of its own; one that succeeds puts the whole
+// output in place, through a link to it too.
+#include "tools/compiler-files/CompilerRun.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "platform/Platform.h"
+#include "tests/support/TempFolder.h"
+#include "tools/lexicon-compiler/LexiconCompiler.h"
+#include "tests/platform/FileFailures.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string source = "[lexicon]\nlanguage 0x143B\n[flags]\nnoun NI\n[words]\nguolle noun\nguolli noun\n";
+const std::string earlierOutput = "an earlier output";
+
+class CompilerRunFiles : public testing::Test {
+ protected:
+  void TearDown() override { platform::failures::Clear(); }
+
+  int Run(const std::string& sourceName, const std::string& outputName) {
+    std::ostringstream out, errorStream;
+    const int code =
+        RunCompiler(command, {folder.Path(sourceName).string(), folder.Path(outputName).string()}, out, errorStream);
+    errors = errorStream.str();
+    return code;
+  }
+  std::string Compiled(const std::string& text) const {
+    const Bytes bytes = CompileLexiconSource(text, "any", {});
+    return {bytes.begin(), bytes.end()};
+  }
+
+  const CompilerCommand command{"test-compiler", "usage\n", {}, lexiconSourceBounds,
+                                [](std::string_view text, const std::string& name, const std::vector<std::string>&) {
+                                  return CompileLexiconSource(text, name, {});
+                                }};
+  TempFolder folder;
+  std::string errors;
+};
+
+TEST_F(CompilerRunFiles, AFailedOpenReadWriteOrReplaceLeavesTheFolderAsItWas) {
+  struct Case {
+    const char* what;
+    std::function<void()> fail;
+    const char* name;     // the file named in the message
+    std::string message;  // after its path
+  };
+  const Case cases[] = {
+      {"an open that fails", [] { platform::failures::FailNextOpen(); }, "source", ": cannot be opened"},
+      {"a read cut after 10 bytes", [] { platform::failures::FailReadAfter(10); }, "source",
+       ": cannot be read: reading failed after 10 bytes"},
+      {"a write cut after 10 bytes", [] { platform::failures::FailWriteAfter(10); }, "out", ": cannot be written"},
+      {"a write on a full disk", [] { platform::failures::FailWriteAfter(0); }, "out", ": cannot be written"},
+      {"a replace that fails", [] { platform::failures::FailNextReplace(); }, "out", ": cannot be replaced"},
+  };
+  folder.Write("source", source);
+  for (const Case& c : cases) {
+    for (const bool earlier : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (earlier ? ", over an earlier output" : ", without an earlier output"));
+      std::error_code ignored;
+      fs::remove(folder.Path("out"), ignored);
+      if (earlier) folder.Write("out", earlierOutput);
+      c.fail();
+      EXPECT_EQ(Run("source", "out"), 1);
+      platform::failures::Clear();
+      EXPECT_EQ(errors, folder.Path(c.name).string() + c.message + "\n");
+      EXPECT_EQ(folder.Exists("out"), earlier);
+      if (earlier) {
+        EXPECT_EQ(folder.Read("out"), earlierOutput);
+      }
+      EXPECT_EQ(folder.FileCount(), earlier ? 2u : 1u);
+    }
+  }
+}
+
+TEST_F(CompilerRunFiles, ASourceOfManyReadStepsReplacesTheOutputWhole) {
+  // Megabytes of comments before the words: the text is joined from many
+  // reads.
+  std::string text;
+  for (int i = 0; i < 60000; ++i) text += "# comment line " + std::to_string(i) + " of the long header\n";
+  text += source;
+  folder.Write("source", text);
+  folder.Write("out", earlierOutput);
+  ASSERT_EQ(Run("source", "out"), 0) << errors;
+  EXPECT_EQ(folder.Read("out"), Compiled(text));
+  EXPECT_EQ(folder.FileCount(), 2u);
+}
+
+TEST_F(CompilerRunFiles, AnOutputThatIsALinkStaysALinkAndItsTargetGetsTheBytes) {
+  folder.Write("source", source);
+  folder.Write("target", earlierOutput);
+  fs::create_symlink("target", folder.Path("link"));
+  ASSERT_EQ(Run("source", "link"), 0) << errors;
+  EXPECT_TRUE(fs::is_symlink(folder.Path("link")));
+  EXPECT_EQ(folder.Read("target"), Compiled(source));
+  EXPECT_EQ(folder.FileCount(), 3u);
+}
+
+}  // namespace
