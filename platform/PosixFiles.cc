@@ -2,7 +2,7 @@
 // the wide one converts its UTF-16 name first (PathToAnsi), strictly.
 #include "platform/BesideName.h"
 #include "platform/CreateBeside.h"
-#include "platform/FailureHooks.h"
+#include "platform/FileCalls.h"
 #include "platform/FileStatusValues.h"
 #include "platform/Platform.h"
 
@@ -123,49 +123,49 @@ File* CreateNew(const char* name, bool& taken) {
 
 }  // namespace
 
-File* OpenFileNarrow(const char* path, FileMode mode) {
-  if (path == nullptr || failures::OpenFails()) return nullptr;
+namespace {
+
+File* OpenNarrow(const char* path, FileMode mode) {
+  if (path == nullptr) return nullptr;
   // A folder, a FIFO, a socket or a device is no file to the engine.
   const int descriptor = OpenRegularFile(path, OpenFlags(mode));
   return descriptor < 0 ? nullptr : Adopt(descriptor);
 }
 
-File* OpenFileWide(const char16_t* path, FileMode mode) {
+File* OpenWide(const char16_t* path, FileMode mode) {
   std::string name;
-  return PathToAnsi(path, name) ? OpenFileNarrow(name.c_str(), mode) : nullptr;
+  return PathToAnsi(path, name) ? OpenNarrow(name.c_str(), mode) : nullptr;
 }
 
-int64_t ReadFile(File* file, void* buffer, size_t size) {
+int64_t Read(File* file, void* buffer, size_t size) {
   if (file == nullptr) return -1;
   size = std::min(size, transferLimit);
-  if (!failures::LimitRead(size)) return -1;
   ssize_t count;
   do count = ::read(file->descriptor, buffer, size);
   while (count < 0 && errno == EINTR);
-  if (count < 0) return -1;
-  failures::CountRead(static_cast<size_t>(count));
-  return count;
+  return count < 0 ? -1 : count;
 }
 
-bool WriteFile(File* file, const void* buffer, size_t size) {
+bool Write(File* file, const void* buffer, size_t size) {
   if (file == nullptr) return false;
-  size_t allowed = size;
-  if (!failures::LimitWrite(allowed)) return false;
-  if (failures::WatchesPositions()) {
-    const off_t position = ::lseek(file->descriptor, 0, SEEK_CUR);
-    if (position >= 0) failures::LimitToDisk(static_cast<uint64_t>(position), allowed);
-  }
   const auto* bytes = static_cast<const unsigned char*>(buffer);
   size_t written = 0;
-  while (written < allowed) {
-    const ssize_t count = ::write(file->descriptor, bytes + written, std::min(allowed - written, transferLimit));
+  while (written < size) {
+    const ssize_t count = ::write(file->descriptor, bytes + written, std::min(size - written, transferLimit));
     if (count < 0 && errno == EINTR) continue;
     if (count <= 0) break;
     written += static_cast<size_t>(count);
   }
-  failures::CountWrite(written);
   return written == size;
 }
+
+int64_t Position(File* file) {
+  if (file == nullptr) return -1;
+  const off_t position = ::lseek(file->descriptor, 0, SEEK_CUR);
+  return position < 0 ? -1 : static_cast<int64_t>(position);
+}
+
+}  // namespace
 
 bool SeekFile(File* file, uint64_t position) {
   if (file == nullptr || position > static_cast<uint64_t>(std::numeric_limits<off_t>::max())) return false;
@@ -178,9 +178,10 @@ int64_t FileLength(File* file) {
   return static_cast<int64_t>(status.st_size);
 }
 
-Reservation ReserveFile(File* file, uint64_t length) {
+namespace {
+
+Reservation Reserve(File* file, uint64_t length) {
   if (file == nullptr || length > static_cast<uint64_t>(std::numeric_limits<off_t>::max())) return Reservation::NoSpace;
-  if (const int injected = failures::ReservationFailure(length); injected >= 0) return static_cast<Reservation>(injected);
   if (length == 0) return Reservation::Made;
   int error;
 #ifdef __linux__
@@ -194,6 +195,8 @@ Reservation ReserveFile(File* file, uint64_t length) {
   if (error == 0) return Reservation::Made;
   return error == EOPNOTSUPP || error == ENOSYS || error == EINVAL ? Reservation::Unsupported : Reservation::NoSpace;
 }
+
+}  // namespace
 
 bool SetFileLength(File* file, uint64_t length) {
   if (file == nullptr || length > static_cast<uint64_t>(std::numeric_limits<off_t>::max())) return false;
@@ -292,15 +295,17 @@ bool FinalPathWide(const char16_t* path, std::u16string& final) {
          PathFromAnsi(finalName.c_str(), final);
 }
 
-File* CreateFileBesideNarrow(const char* path, std::string& created) {
-  if (path == nullptr || failures::OpenFails()) return nullptr;
+namespace {
+
+File* CreateBesideNarrow(const char* path, std::string& created) {
+  if (path == nullptr) return nullptr;
   return CreateBeside(path, created, Utf8CharLength, IsSlash, CreateNew);
 }
 
-File* CreateFileBesideWide(const char16_t* path, std::u16string& created) {
+File* CreateBesideWide(const char16_t* path, std::u16string& created) {
   std::string name, createdName;
   if (!PathToAnsi(path, name)) return nullptr;
-  File* file = CreateFileBesideNarrow(name.c_str(), createdName);
+  File* file = CreateBesideNarrow(name.c_str(), createdName);
   if (file != nullptr && !PathFromAnsi(createdName.c_str(), created)) {
     CloseFile(file);
     ::unlink(createdName.c_str());
@@ -309,8 +314,8 @@ File* CreateFileBesideWide(const char16_t* path, std::u16string& created) {
   return file;
 }
 
-bool ReplaceFileNarrow(const char* replacement, const char* target) {
-  if (replacement == nullptr || target == nullptr || failures::ReplaceFails()) return false;
+bool ReplaceNarrow(const char* replacement, const char* target) {
+  if (replacement == nullptr || target == nullptr) return false;
   struct stat system;
   if (::stat(target, &system) == 0) {
     if (::chmod(replacement, system.st_mode & modeBits) != 0) return false;
@@ -322,10 +327,15 @@ bool ReplaceFileNarrow(const char* replacement, const char* target) {
   return true;
 }
 
-bool ReplaceFileWide(const char16_t* replacement, const char16_t* target) {
+bool ReplaceWide(const char16_t* replacement, const char16_t* target) {
   std::string from, to;
-  return PathToAnsi(replacement, from) && PathToAnsi(target, to) && ReplaceFileNarrow(from.c_str(), to.c_str());
+  return PathToAnsi(replacement, from) && PathToAnsi(target, to) && ReplaceNarrow(from.c_str(), to.c_str());
 }
+
+}  // namespace
+
+const FileCalls systemFileCalls{OpenWide,    OpenNarrow, CreateBesideWide, CreateBesideNarrow, Read,
+                                Write,       Reserve,    ReplaceWide,      ReplaceNarrow,      Position};
 
 bool RemoveFileNarrow(const char* path) { return path != nullptr && ::unlink(path) == 0; }
 

@@ -4,7 +4,7 @@
 #define NOMINMAX
 #include "platform/BesideName.h"
 #include "platform/CreateBeside.h"
-#include "platform/FailureHooks.h"
+#include "platform/FileCalls.h"
 #include "platform/FileStatusValues.h"
 #include "platform/Platform.h"
 
@@ -129,32 +129,44 @@ bool IsSeparator(Char c) {
 
 namespace {
 
-// Another process that puts a new list in place holds the name for a
-// moment in a way that refuses other opens: such a refusal is waited out
-// for a while, as the replace waits out readers. A reader shares deletion,
-// so that a replace need not wait for it where the system allows.
-constexpr DWORD openWaitMilliseconds = 2000;
+// Another process may hold a name for a moment in a way that refuses us: a
+// list being put in place refuses opens, and a list being read (which takes
+// no lock) refuses its replace until the reader closes it. Such a refusal
+// is waited out for a while, since either hold is brief; any other failure,
+// and the last refusal, comes back with its error. A reader shares
+// deletion, so that a replace need not wait for it where the system allows.
+constexpr DWORD holdWaitMilliseconds = 2000;
 
-template <class Open>
-HANDLE OpenWaitingForReplace(Open open) {
+template <class Attempt, class Done, class Held>
+auto RetryWhileHeld(Attempt attempt, Done done, Held held) {
   const DWORD start = ::GetTickCount();
   DWORD pause = 1;
   for (;;) {
-    const HANDLE handle = open();
-    if (handle != INVALID_HANDLE_VALUE || ::GetLastError() != ERROR_SHARING_VIOLATION ||
-        ::GetTickCount() - start >= openWaitMilliseconds)
-      return handle;
+    auto result = attempt();
+    if (done(result) || !held(::GetLastError()) || ::GetTickCount() - start >= holdWaitMilliseconds) return result;
     ::Sleep(pause);
     pause = pause < 16 ? pause * 2 : pause;
   }
 }
 
+template <class Open>
+HANDLE OpenWaitingForReplace(Open open) {
+  return RetryWhileHeld(
+      open, [](HANDLE handle) { return handle != INVALID_HANDLE_VALUE; },
+      [](DWORD error) { return error == ERROR_SHARING_VIOLATION; });
+}
+
+template <class Move>
+bool MoveWaitingForReaders(Move move) {
+  return RetryWhileHeld(move, [](bool moved) { return moved; }, [](DWORD error) {
+    return error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION;
+  });
+}
+
 DWORD SharingFor(FileMode mode) { return mode == FileMode::Read ? sharing | FILE_SHARE_DELETE : sharing; }
 
-}  // namespace
-
-File* OpenFileWide(const char16_t* path, FileMode mode) {
-  if (path == nullptr || failures::OpenFails()) return nullptr;
+File* OpenWide(const char16_t* path, FileMode mode) {
+  if (path == nullptr) return nullptr;
   const Access how = AccessFor(mode);
   return AdoptDiskFile(OpenWaitingForReplace([&] {
     return ::CreateFileW(Wide(path), how.access, SharingFor(mode), nullptr, how.disposition, FILE_ATTRIBUTE_NORMAL,
@@ -162,44 +174,42 @@ File* OpenFileWide(const char16_t* path, FileMode mode) {
   }));
 }
 
-File* OpenFileNarrow(const char* path, FileMode mode) {
-  if (path == nullptr || failures::OpenFails()) return nullptr;
+File* OpenNarrow(const char* path, FileMode mode) {
+  if (path == nullptr) return nullptr;
   const Access how = AccessFor(mode);
   return AdoptDiskFile(OpenWaitingForReplace([&] {
     return ::CreateFileA(path, how.access, SharingFor(mode), nullptr, how.disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
   }));
 }
 
-int64_t ReadFile(File* file, void* buffer, size_t size) {
+int64_t Read(File* file, void* buffer, size_t size) {
   if (file == nullptr) return -1;
   size = std::min(size, transferLimit);
-  if (!failures::LimitRead(size)) return -1;
   DWORD count = 0;
   if (!::ReadFile(file->handle, buffer, static_cast<DWORD>(size), &count, nullptr)) return -1;
-  failures::CountRead(count);
   return count;
 }
 
-bool WriteFile(File* file, const void* buffer, size_t size) {
+bool Write(File* file, const void* buffer, size_t size) {
   if (file == nullptr) return false;
-  size_t allowed = size;
-  if (!failures::LimitWrite(allowed)) return false;
-  if (failures::WatchesPositions()) {
-    LARGE_INTEGER position{};
-    if (::SetFilePointerEx(file->handle, LARGE_INTEGER{}, &position, FILE_CURRENT))
-      failures::LimitToDisk(static_cast<uint64_t>(position.QuadPart), allowed);
-  }
   const auto* bytes = static_cast<const unsigned char*>(buffer);
   size_t written = 0;
-  while (written < allowed) {
+  while (written < size) {
     DWORD count = 0;
-    const auto chunk = static_cast<DWORD>(std::min(allowed - written, transferLimit));
+    const auto chunk = static_cast<DWORD>(std::min(size - written, transferLimit));
     if (!::WriteFile(file->handle, bytes + written, chunk, &count, nullptr) || count == 0) break;
     written += count;
   }
-  failures::CountWrite(written);
   return written == size;
 }
+
+int64_t Position(File* file) {
+  LARGE_INTEGER position{};
+  if (file == nullptr || !::SetFilePointerEx(file->handle, LARGE_INTEGER{}, &position, FILE_CURRENT)) return -1;
+  return position.QuadPart;
+}
+
+}  // namespace
 
 bool SeekFile(File* file, uint64_t position) {
   if (file == nullptr || position > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) return false;
@@ -227,17 +237,16 @@ bool MoveEnd(HANDLE handle, uint64_t length) {
   return moved;
 }
 
-}  // namespace
-
-Reservation ReserveFile(File* file, uint64_t length) {
+Reservation Reserve(File* file, uint64_t length) {
   if (file == nullptr || length > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) return Reservation::NoSpace;
-  if (const int injected = failures::ReservationFailure(length); injected >= 0) return static_cast<Reservation>(injected);
   const int64_t current = FileLength(file);
   if (current < 0) return Reservation::NoSpace;
   // Setting the end allocates up to it, or fails while the disk is full.
   if (static_cast<uint64_t>(current) >= length) return Reservation::Made;
   return MoveEnd(file->handle, length) ? Reservation::Made : Reservation::NoSpace;
 }
+
+}  // namespace
 
 bool SetFileLength(File* file, uint64_t length) {
   return file != nullptr && length <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max()) &&
@@ -370,43 +379,20 @@ bool FinalPathNarrow(const char* path, std::string& final) {
   }
 }
 
-File* CreateFileBesideWide(const char16_t* path, std::u16string& created) {
-  if (path == nullptr || failures::OpenFails()) return nullptr;
+namespace {
+
+File* CreateBesideWide(const char16_t* path, std::u16string& created) {
+  if (path == nullptr) return nullptr;
   return CreateBeside(path, created, WideCharLength, IsSeparator<char16_t>, CreateNew<char16_t>);
 }
 
-File* CreateFileBesideNarrow(const char* path, std::string& created) {
-  if (path == nullptr || failures::OpenFails()) return nullptr;
+File* CreateBesideNarrow(const char* path, std::string& created) {
+  if (path == nullptr) return nullptr;
   return CreateBeside(path, created, AnsiCharLength, IsSeparator<char>, CreateNew<char>);
 }
 
-namespace {
-
-// A target that another process has open (a list being read, which takes
-// no lock) cannot be replaced until it is closed again: such a refusal is
-// waited out for a while, as readers hold a file only to read it once.
-constexpr DWORD replaceWaitMilliseconds = 2000;
-
-template <class Move>
-bool MoveWaitingForReaders(Move move) {
-  const DWORD start = ::GetTickCount();
-  DWORD pause = 1;
-  for (;;) {
-    if (move()) return true;
-    const DWORD error = ::GetLastError();
-    if (error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION && error != ERROR_LOCK_VIOLATION)
-      return false;
-    if (::GetTickCount() - start >= replaceWaitMilliseconds) return false;
-    ::Sleep(pause);
-    pause = pause < 16 ? pause * 2 : pause;
-    ::SetLastError(error);
-  }
-}
-
-}  // namespace
-
-bool ReplaceFileWide(const char16_t* replacement, const char16_t* target) {
-  if (replacement == nullptr || target == nullptr || failures::ReplaceFails()) return false;
+bool ReplaceWide(const char16_t* replacement, const char16_t* target) {
+  if (replacement == nullptr || target == nullptr) return false;
   // Windows has no permission bits; the new file took the folder's access
   // rules when it was created beside the target, as the target did.
   const DWORD attributes = ::GetFileAttributesW(Wide(target));
@@ -417,8 +403,8 @@ bool ReplaceFileWide(const char16_t* replacement, const char16_t* target) {
   });
 }
 
-bool ReplaceFileNarrow(const char* replacement, const char* target) {
-  if (replacement == nullptr || target == nullptr || failures::ReplaceFails()) return false;
+bool ReplaceNarrow(const char* replacement, const char* target) {
+  if (replacement == nullptr || target == nullptr) return false;
   const DWORD attributes = ::GetFileAttributesA(target);
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & inheritedAttributes) != 0)
     ::SetFileAttributesA(replacement, attributes & inheritedAttributes);
@@ -432,6 +418,11 @@ bool ReplaceFileNarrow(const char* replacement, const char* target) {
   if (attributes != INVALID_FILE_ATTRIBUTES && !::DeleteFileA(target)) return false;
   return ::MoveFileA(replacement, target);
 }
+
+}  // namespace
+
+const FileCalls systemFileCalls{OpenWide,    OpenNarrow, CreateBesideWide, CreateBesideNarrow, Read,
+                                Write,       Reserve,    ReplaceWide,      ReplaceNarrow,      Position};
 
 bool RemoveFileWide(const char16_t* path) { return path != nullptr && ::DeleteFileW(Wide(path)); }
 

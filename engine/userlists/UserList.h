@@ -67,8 +67,9 @@ class UserList : public Lexicon {
   // Rewrites the list's own file, for a folder that takes no new file.
   ResultCode SaveInPlace(const char16_t* path);
   void RestoreInPlace(const char16_t* path, const std::string& oldBytes);
-  // After a successful save in place: the new snapshot, and nothing left
-  // unsaved.
+  // After a successful save: the file's new snapshot (or the status of
+  // the file at path, after a save in place), and nothing left unsaved.
+  ResultCode Saved(const platform::FileStatus& status);
   ResultCode Saved(const char16_t* path);
   // A change of a file-backed list runs under the file's change lock: the
   // file is read again when another program saved it since (BeginChange),

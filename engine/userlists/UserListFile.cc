@@ -195,15 +195,19 @@ ResultCode UserList::Save(const char16_t* listPath) {
     RemoveFile(temporary.c_str());
     return ResultUserListWriteFailed;
   }
-  fileStatus = saved;
+  return Saved(saved);
+}
+
+ResultCode UserList::Saved(const platform::FileStatus& status) {
+  fileStatus = status;
   dirty = 0;
   return ResultOk;
 }
 
 ResultCode UserList::Saved(const char16_t* listPath) {
-  GetFileStatus(listPath, fileStatus);
-  dirty = 0;
-  return ResultOk;
+  platform::FileStatus status{};
+  GetFileStatus(listPath, status);
+  return Saved(status);
 }
 
 ResultCode UserList::SaveInPlace(const char16_t* listPath) {

@@ -1,20 +1,22 @@
-// The failure hook's state, the same on every platform. A byte limit, once
-// used up, fails every later call of its kind until it is switched off, as
-// a full disk or a broken medium keeps failing.
-#include "platform/FailureHooks.h"
+// A layer in front of the platform's file calls that fails them as a test
+// asks, the same on every platform. A byte limit, once used up, fails every
+// later call of its kind until it is switched off, as a full disk or a
+// broken medium keeps failing. While nothing is asked for, the layer is not
+// in force and the file calls go straight to the system.
 #include "tests/platform/FileFailures.h"
+
+#include "platform/FileCalls.h"
 #include "platform/Platform.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 
 namespace platform::failures {
 
-// Set by the first failure asked for and left set until Clear, so that the
-// file calls never see a failure set while the flag reads false.
-std::atomic<bool> armed{false};
-
 namespace {
+
+const FileCalls& system = systemFileCalls;
 
 std::atomic<bool> openFails{false};
 std::atomic<bool> replaceFails{false};
@@ -23,6 +25,8 @@ std::atomic<int64_t> writesLeft{-1};
 std::atomic<int64_t> diskFullAt{-1};
 std::atomic<bool> reserveUnsupported{false};
 
+// Lowers size to what may still pass; false when the call must fail at once
+// because the limit is used up.
 bool Limit(std::atomic<int64_t>& left, size_t& size) {
   const int64_t bytes = left.load();
   if (bytes < 0) return true;
@@ -39,67 +43,130 @@ void Count(std::atomic<int64_t>& left, size_t moved) {
   }
 }
 
-}  // namespace
-
-bool TakeOpenFailure() { return openFails.exchange(false); }
-bool TakeReplaceFailure() { return replaceFails.exchange(false); }
-bool LimitReadArmed(size_t& size) { return Limit(readsLeft, size); }
-bool LimitWriteArmed(size_t& size) { return Limit(writesLeft, size); }
-void CountReadArmed(size_t bytes) { Count(readsLeft, bytes); }
-void CountWriteArmed(size_t bytes) { Count(writesLeft, bytes); }
-
-void LimitToDiskArmed(uint64_t position, size_t& size) {
+// Lowers size to what a write at position may still put on a full disk.
+void LimitToDisk(uint64_t position, size_t& size) {
   const int64_t full = diskFullAt.load();
   if (full < 0) return;
   const uint64_t room = position < static_cast<uint64_t>(full) ? static_cast<uint64_t>(full) - position : 0;
   if (room < size) size = static_cast<size_t>(room);
 }
 
-int ReservationArmed(uint64_t length) {
-  if (reserveUnsupported.load()) return static_cast<int>(platform::Reservation::Unsupported);
-  const int64_t full = diskFullAt.load();
-  if (full >= 0 && length > static_cast<uint64_t>(full)) return static_cast<int>(platform::Reservation::NoSpace);
-  return -1;
+template <class Char>
+File* Open(File* (*open)(const Char*, FileMode), const Char* path, FileMode mode) {
+  if (path != nullptr && openFails.exchange(false)) return nullptr;
+  return open(path, mode);
 }
 
+File* OpenWide(const char16_t* path, FileMode mode) { return Open(system.openWide, path, mode); }
+File* OpenNarrow(const char* path, FileMode mode) { return Open(system.openNarrow, path, mode); }
+
+template <class Char>
+File* CreateBeside(File* (*create)(const Char*, std::basic_string<Char>&), const Char* path,
+                   std::basic_string<Char>& created) {
+  if (path != nullptr && openFails.exchange(false)) return nullptr;
+  return create(path, created);
+}
+
+File* CreateBesideWide(const char16_t* path, std::u16string& created) {
+  return CreateBeside(system.createBesideWide, path, created);
+}
+
+File* CreateBesideNarrow(const char* path, std::string& created) {
+  return CreateBeside(system.createBesideNarrow, path, created);
+}
+
+int64_t Read(File* file, void* buffer, size_t size) {
+  if (file == nullptr) return -1;
+  if (!Limit(readsLeft, size)) return -1;
+  const int64_t count = system.read(file, buffer, size);
+  if (count > 0) Count(readsLeft, static_cast<size_t>(count));
+  return count;
+}
+
+// A write that is cut short writes what may pass and reports failure.
+bool Write(File* file, const void* buffer, size_t size) {
+  if (file == nullptr) return false;
+  size_t allowed = size;
+  if (!Limit(writesLeft, allowed)) return false;
+  if (const int64_t position = system.position(file); position >= 0)
+    LimitToDisk(static_cast<uint64_t>(position), allowed);
+  const bool written = allowed == 0 || system.write(file, buffer, allowed);
+  if (written) Count(writesLeft, allowed);
+  return written && allowed == size;
+}
+
+Reservation Reserve(File* file, uint64_t length) {
+  if (file != nullptr) {
+    if (reserveUnsupported.load()) return Reservation::Unsupported;
+    const int64_t full = diskFullAt.load();
+    if (full >= 0 && length > static_cast<uint64_t>(full)) return Reservation::NoSpace;
+  }
+  return system.reserve(file, length);
+}
+
+template <class Char>
+bool Replace(bool (*replace)(const Char*, const Char*), const Char* replacement, const Char* target) {
+  if (replacement != nullptr && target != nullptr && replaceFails.exchange(false)) return false;
+  return replace(replacement, target);
+}
+
+bool ReplaceWide(const char16_t* replacement, const char16_t* target) {
+  return Replace(system.replaceWide, replacement, target);
+}
+
+bool ReplaceNarrow(const char* replacement, const char* target) {
+  return Replace(system.replaceNarrow, replacement, target);
+}
+
+int64_t Position(File* file) { return system.position(file); }
+
+const FileCalls failingCalls{OpenWide, OpenNarrow, CreateBesideWide, CreateBesideNarrow, Read,
+                             Write,    Reserve,    ReplaceWide,      ReplaceNarrow,      Position};
+
+// Set by the first failure asked for and left in force until Clear, so that
+// no call sees a failure set without the layer in front of it.
+void Arm() { UseFileCalls(&failingCalls); }
+
+}  // namespace
+
 void FailNextOpen() {
-  armed = true;
+  Arm();
   openFails = true;
 }
 
 void FailReadAfter(int64_t bytes) {
-  armed = true;
+  Arm();
   readsLeft = bytes < 0 ? -1 : bytes;
 }
 
 void FailWriteAfter(int64_t bytes) {
-  armed = true;
+  Arm();
   writesLeft = bytes < 0 ? -1 : bytes;
 }
 
 void FailNextReplace() {
-  armed = true;
+  Arm();
   replaceFails = true;
 }
 
 void FillDiskAt(int64_t length) {
-  armed = true;
+  Arm();
   diskFullAt = length < 0 ? -1 : length;
 }
 
 void FailReserveAsUnsupported() {
-  armed = true;
+  Arm();
   reserveUnsupported = true;
 }
 
 void Clear() {
+  UseFileCalls(nullptr);
   diskFullAt = -1;
   reserveUnsupported = false;
   openFails = false;
   replaceFails = false;
   readsLeft = -1;
   writesLeft = -1;
-  armed = false;
 }
 
 }  // namespace platform::failures
