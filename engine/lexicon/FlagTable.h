@@ -59,10 +59,24 @@ class FlagTable {
     return (high & (FlagB | FlagOpen)) != 0 || (attaching >> (high & classBits) & 1) != 0;
   }
 
+  // What the analyses of a terminal value, as Expand gives them, say of a
+  // word that ends there with no part before it: nothing (no analysis may
+  // end it), refused (one may, yet the list is not final), or accepted
+  // (IsFinal). Unknown without the memory for the answers. Known from the
+  // filling of the table on, so a word end need not expand a list that
+  // cannot be taken.
+  enum class EndAnswer : uint8_t { Unknown, Nothing, Refused, Accepted };
+  EndAnswer WordEnd(uint16_t reference, bool skipMarked) const {
+    if (leaders == nullptr) return EndAnswer::Unknown;
+    if (reference >= tableCount) return EndAnswer::Nothing;
+    return leaders[reference].ends[skipMarked ? 1 : 0];
+  }
+
  private:
   static constexpr FlagWord classBits = FlagCategoryMask | FlagSubcategoryMask;
   struct Leader {
     bool joins;
+    EndAnswer ends[2];  // with the marked analyses, without them
     uint64_t classes;
   };
   void FindLeaders();
