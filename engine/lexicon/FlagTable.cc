@@ -109,7 +109,7 @@ ResultCode FlagTable::Load(FileStream& stream, SectionBytes& section) {
   return ResultOk;
 }
 
-int32_t FlagTable::Expand(uint16_t reference, AnalysisList& list, bool skipMarked) const {
+int32_t FlagTable::ExpandChain(uint16_t reference, AnalysisList& list, bool skipMarked) const {
   list.listCount = 0;
   auto take = [&](const AnalysisEntry& e) {
     if (!skipMarked || (e.Low() & FlagMarked) == 0) list.Append(e);

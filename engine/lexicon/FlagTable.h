@@ -35,7 +35,14 @@ class FlagTable {
   // the analyses marked "=". A malformed chain (an index outside the table,
   // a loop) ends the expansion with what was gathered. The number of
   // entries in the list.
-  int32_t Expand(uint16_t reference, AnalysisList& list, bool skipMarked) const;
+  int32_t Expand(uint16_t reference, AnalysisList& list, bool skipMarked) const {
+    // Most values name a single analysis.
+    if (reference >= tableCount || tableEntries[reference].IsOrEntry()) return ExpandChain(reference, list, skipMarked);
+    const AnalysisEntry& entry = tableEntries[reference];
+    list.listCount = 0;
+    if (!skipMarked || (entry.Low() & FlagMarked) == 0) list.listEntries[list.listCount++] = entry;
+    return list.listCount;
+  }
 
   int32_t Count() const { return tableCount; }
   const AnalysisEntry& Entry(int32_t index) const { return tableEntries[index]; }
@@ -80,6 +87,7 @@ class FlagTable {
     uint64_t classes;
   };
   void FindLeaders();
+  int32_t ExpandChain(uint16_t reference, AnalysisList& list, bool skipMarked) const;
 
   int32_t tableCount = 0;
   int32_t tableCapacity = 0;
