@@ -53,6 +53,22 @@ int32_t PartAnalyses(const CheckContext& context, const FlagTable& flagTable, co
 uint32_t OnCompoundVerifyPart(TrieSearch& search, const FlagTable& flagTable, const TrieNode& terminal,
                               const char16_t* rest) {
   CheckContext& context = *search.context;
+  if (rest[0] == 0 && context.partCount == 0) {
+    // A word by itself: the table knows its answer.
+    const bool skipMarked = context.admitMarked == 0;
+    switch (flagTable.WordEnd(terminal.Value(), skipMarked)) {
+      case FlagTable::EndAnswer::Accepted:
+        flagTable.Expand(terminal.Value(), context.analyses, skipMarked);
+        return 1;
+      case FlagTable::EndAnswer::Refused:
+        context.compoundAbort = 1;
+        return 0;
+      case FlagTable::EndAnswer::Nothing:
+        return 0;
+      case FlagTable::EndAnswer::Unknown:
+        break;
+    }
+  }
   AnalysisList fresh;
   if (PartAnalyses(context, flagTable, terminal, rest, fresh) == 0) return 0;
   // A first part's analyses are its own; a later part's are the joins.

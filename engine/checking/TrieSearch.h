@@ -66,6 +66,8 @@ struct TrieSearch {
   const TrieNode& Node(uint32_t index) const { return trie->Node(index); }
   // A stored word ends at the node: its first child is a terminal.
   bool EndsWord(const TrieNode& node) const { return node.firstChild != noNode && Node(node.firstChild).IsTerminal(); }
+  // Whether the list from child on holds a stored hyphen.
+  bool HasStoredHyphen(uint32_t child) const;
   // The child of node with that code, or noNode.
   uint32_t FindChild(uint32_t node, char16_t code) const;
   // Room for one more unit and the terminating zero behind it.

@@ -32,14 +32,14 @@ uint32_t TrieSearch::MatchWord(const char16_t* word) {
   return first == noNode ? 0 : MatchDown(first, word + 1);
 }
 
-// Most of a word is walked where nothing branches: the unit is a letter,
-// and the node's children hold no stored hyphen (nor anything else below
-// the hyphen) but perhaps a word end. There MatchChildren would take the
-// child for the unit, and only then (unless the child's answer is plain)
-// try the word end. That descent is a loop here, which keeps the nodes
-// with a word end and tries their ends on the way back up, deepest first,
-// as the recursion would; the first node that does branch is left to
-// MatchChildren.
+// Most of a word is walked where nothing branches: the unit is no hyphen,
+// and the node's children hold no stored hyphen that the unit could pass
+// over, but perhaps a word end and marks such as the apostrophe, which only
+// a unit of their own takes. There MatchChildren would take the child for
+// the unit, and only then (unless the child's answer is plain) try the word
+// end. That descent is a loop here, which keeps the nodes with a word end
+// and tries their ends on the way back up, deepest first, as the recursion
+// would; the first node that does branch is left to MatchChildren.
 uint32_t TrieSearch::MatchDown(uint32_t node, const char16_t* rest) {
   struct WordEnd {
     uint32_t node;
@@ -51,7 +51,7 @@ uint32_t TrieSearch::MatchDown(uint32_t node, const char16_t* rest) {
   for (;;) {
     const char16_t c = rest[0];
     uint32_t child = Node(node).firstChild;
-    if (c <= u'-' || child == noNode) {
+    if (child == noNode || (c <= u'-' && (c == 0 || c == u'-'))) {
       answer = MatchChildren(node, rest);
       break;
     }
@@ -62,7 +62,9 @@ uint32_t TrieSearch::MatchDown(uint32_t node, const char16_t* rest) {
       if (child == noNode) break;
       n = &Node(child);
     }
-    if (n->code <= u'-') {
+    // A stored hyphen sorts after the marks below it; a unit above it
+    // passes over it, which only MatchChildren follows.
+    if (n->code <= u'-' && c > u'-' && HasStoredHyphen(child)) {
       // The word end, if any, is still MatchChildren's to try.
       if (endCount > 0 && ends[endCount - 1].node == node) --endCount;
       answer = MatchChildren(node, rest);
@@ -87,6 +89,12 @@ uint32_t TrieSearch::MatchDown(uint32_t node, const char16_t* rest) {
     if (r != 0) answer = r;
   }
   return answer;
+}
+
+bool TrieSearch::HasStoredHyphen(uint32_t child) const {
+  const TrieNode* n = &Node(child);
+  while (n->code < u'-' && n->nextSibling != noNode) n = &Node(n->nextSibling);
+  return n->code == u'-';
 }
 
 uint32_t TrieSearch::MatchChildren(uint32_t node, const char16_t* rest) {

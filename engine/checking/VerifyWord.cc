@@ -56,10 +56,13 @@ uint32_t Verifier::LookupStoredForm(const MainLexicon& lexicon, const char16_t* 
 
 VerifyResult Verifier::VerifyInLexicon(const char16_t* word, Lexicon& lexicon, CheckOutput* output) {
   context.compoundAbort = 0;
-  const uint32_t v = Verify(lexicon, word);
+  const MainLexicon* main = AsMainLexicon(lexicon);
+  const uint32_t v = main != nullptr ? Verify(*main, word) : Verify(lexicon, word);
   if (context.compoundAbort != 0) return VerifyCompoundAbort;
   if (v == 0) return VerifyNotFound;
   if ((v & MatchMarks) != 0) return VerifyHyphenMismatch;
+  // A main lexicon is a list of words, with no replacement to give.
+  if (main != nullptr) return VerifyAccepted;
   VerifyResult result;
   switch (lexicon.GetKind()) {
     case ListKindWords:
@@ -85,6 +88,8 @@ VerifyResult Verifier::VerifyInLexicon(const char16_t* word, Lexicon& lexicon, C
 }
 
 VerifyResult Verifier::VerifyInLexicons(const char16_t* word, CheckOutput* output) {
+  // The usual call: one lexicon, whose verdict is the call's.
+  if (context.callListCount == 1) return VerifyInLexicon(word, *context.callList[0], output);
   VerifyResult result = VerifyNotFound;
   for (int32_t i = 0; i < context.callListCount; ++i) {
     const VerifyResult r = VerifyInLexicon(word, *context.callList[i], output);

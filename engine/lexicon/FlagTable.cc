@@ -16,6 +16,11 @@ static_assert(defaultEntry.code == 0x01050000);
 constexpr uint64_t countBytes = 2;
 constexpr uint64_t entryBytes = 8;
 
+FlagTable::EndAnswer EndOf(const AnalysisList& list) {
+  if (list.IsFinal()) return FlagTable::EndAnswer::Accepted;
+  return list.AnyFinal() ? FlagTable::EndAnswer::Refused : FlagTable::EndAnswer::Nothing;
+}
+
 ResultCode StreamFailure(const FileStream& stream) {
   return stream.Broken() ? ResultLexiconReadError : ResultBadLexiconFile;
 }
@@ -49,12 +54,14 @@ void FlagTable::FindLeaders() {
   for (int32_t i = 0; i < tableCount; ++i) {
     // Marked analyses too: they take part while a word is verified as written.
     Expand(static_cast<uint16_t>(i), list, false);
-    Leader leader{false, 0};
+    Leader leader{false, {EndOf(list), EndAnswer::Unknown}, 0};
     for (int32_t j = 0; j < list.listCount; ++j) {
       const FlagWord high = list.listEntries[j].High();
       leader.joins = leader.joins || (high & (FlagB | FlagOpen)) != 0;
       leader.classes |= uint64_t{1} << (high & classBits);
     }
+    Expand(static_cast<uint16_t>(i), list, true);
+    leader.ends[1] = EndOf(list);
     leaders[i] = leader;
   }
 }
@@ -102,7 +109,7 @@ ResultCode FlagTable::Load(FileStream& stream, SectionBytes& section) {
   return ResultOk;
 }
 
-int32_t FlagTable::Expand(uint16_t reference, AnalysisList& list, bool skipMarked) const {
+int32_t FlagTable::ExpandChain(uint16_t reference, AnalysisList& list, bool skipMarked) const {
   list.listCount = 0;
   auto take = [&](const AnalysisEntry& e) {
     if (!skipMarked || (e.Low() & FlagMarked) == 0) list.Append(e);

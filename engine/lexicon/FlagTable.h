@@ -35,7 +35,14 @@ class FlagTable {
   // the analyses marked "=". A malformed chain (an index outside the table,
   // a loop) ends the expansion with what was gathered. The number of
   // entries in the list.
-  int32_t Expand(uint16_t reference, AnalysisList& list, bool skipMarked) const;
+  int32_t Expand(uint16_t reference, AnalysisList& list, bool skipMarked) const {
+    // Most values name a single analysis.
+    if (reference >= tableCount || tableEntries[reference].IsOrEntry()) return ExpandChain(reference, list, skipMarked);
+    const AnalysisEntry& entry = tableEntries[reference];
+    list.listCount = 0;
+    if (!skipMarked || (entry.Low() & FlagMarked) == 0) list.listEntries[list.listCount++] = entry;
+    return list.listCount;
+  }
 
   int32_t Count() const { return tableCount; }
   const AnalysisEntry& Entry(int32_t index) const { return tableEntries[index]; }
@@ -59,13 +66,28 @@ class FlagTable {
     return (high & (FlagB | FlagOpen)) != 0 || (attaching >> (high & classBits) & 1) != 0;
   }
 
+  // What the analyses of a terminal value, as Expand gives them, say of a
+  // word that ends there with no part before it: nothing (no analysis may
+  // end it), refused (one may, yet the list is not final), or accepted
+  // (IsFinal). Unknown without the memory for the answers. Known from the
+  // filling of the table on, so a word end need not expand a list that
+  // cannot be taken.
+  enum class EndAnswer : uint8_t { Unknown, Nothing, Refused, Accepted };
+  EndAnswer WordEnd(uint16_t reference, bool skipMarked) const {
+    if (leaders == nullptr) return EndAnswer::Unknown;
+    if (reference >= tableCount) return EndAnswer::Nothing;
+    return leaders[reference].ends[skipMarked ? 1 : 0];
+  }
+
  private:
   static constexpr FlagWord classBits = FlagCategoryMask | FlagSubcategoryMask;
   struct Leader {
     bool joins;
+    EndAnswer ends[2];  // with the marked analyses, without them
     uint64_t classes;
   };
   void FindLeaders();
+  int32_t ExpandChain(uint16_t reference, AnalysisList& list, bool skipMarked) const;
 
   int32_t tableCount = 0;
   int32_t tableCapacity = 0;

@@ -27,12 +27,6 @@ bool WordTrie::Reserve(uint32_t n) {
   return true;
 }
 
-bool WordTrie::IsEmpty() const { return root == noNode || pool[root].IsTerminal(); }
-
-uint32_t WordTrie::FirstLetter(char16_t letter) const {
-  return letter >= u'a' && letter <= u'z' ? firstLetterIndex[letter - u'a'] : noNode;
-}
-
 void WordTrie::FillIndex() {
   ClearIndex();
   if (IsEmpty()) return;

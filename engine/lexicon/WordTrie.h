@@ -51,11 +51,13 @@ class WordTrie {
   uint32_t StoreWord(const char16_t* word, uint32_t length);
 
   // No root, or a terminal root: every walk finds nothing.
-  bool IsEmpty() const;
+  bool IsEmpty() const { return root == noNode || pool[root].IsTerminal(); }
   uint32_t Root() const { return root; }
   const TrieNode& Node(uint32_t index) const { return pool[index]; }
   // The root's child for 'a' to 'z', else noNode.
-  uint32_t FirstLetter(char16_t letter) const;
+  uint32_t FirstLetter(char16_t letter) const {
+    return letter >= u'a' && letter <= u'z' ? firstLetterIndex[letter - u'a'] : noNode;
+  }
   // Whether a walk of a word that begins with code (above '-') may start
   // at the root's child for it, found by RootChild: true when the root has
   // neither a stored hyphen nor a word end among its children, which are

@@ -5,6 +5,7 @@
 
 #include "engine/text/CarryOver.h"
 #include "engine/text/CharClassTable.h"
+#include "engine/text/UnitKindTable.h"
 
 namespace {
 
@@ -31,15 +32,26 @@ inline const char16_t* WordLimit(const char16_t* src, const char16_t* last, cons
 
 inline bool EndsWithHyphen(const char16_t* dst, const char16_t* out) { return out > dst && out[-1] == u'-'; }
 
+// The units of a run of two or three periods or colons at p with a letter
+// or digit behind it inside the range; 1 when there is none.
+inline size_t RunOfMarks(const char16_t* p, const char16_t* last) {
+  if (last - p > 2 && IsRunMark(p[1]) && IsLetterOrDigit(p[2])) return 3;
+  if (last - p > 3 && IsRunMark(p[1]) && IsRunMark(p[2]) && IsLetterOrDigit(p[3])) return 4;
+  return 1;
+}
+
 }  // namespace
 
 const char16_t* Tokeniser::SkipSeparators(const char16_t* first, const char16_t* last,
                                           const char16_t* textEnd) const {
   const char16_t* const end = last < textEnd ? last : textEnd;
   const char16_t* p = first;
-  for (; p < end && !IsLetterOrDigit(*p); ++p) {
+  for (; p < end; ++p) {
+    const UnitKind kind = UnitKindOf(*p);
+    if (kind == UnitKind::WordUnit) break;
+    if (kind == UnitKind::Space || kind == UnitKind::Stop) continue;
+    carryOver.ClearPreviousWord();
     const char16_t c = *p;
-    if (c != 0 && !IsSpaceChar(c)) carryOver.ClearPreviousWord();
     if (c == u'.' || c == u'!' || c == u'?') carryOver.SetSentenceState(1);
   }
   if (p >= end) return last;
@@ -59,52 +71,57 @@ size_t Tokeniser::TakeWord(char16_t* dst, const char16_t* src, const char16_t* l
     *out++ = *p;
     flags |= cls;
   }
-  while (p < last) {
+  for (bool more = true; more && p < last;) {
     const char16_t c = *p;
-    if (c == 0) break;
     const uint32_t cls = CharClassOf(c);
-    if (IsLetterOrDigit(c)) {
-      *out++ = c;
-    } else if (c == u'-' || c == 0x2011) {
-      *out++ = u'-';
-      *out++ = u'-';
-    } else if (c == 0x00AD || c == 0x001F) {
-      *out++ = u'-';
-    } else if (IsLetterOrDigit(UnitAfter(p, 1, textEnd))) {
-      // Inside a word only an apostrophe, a period or a colon binds.
-      if (c == 0x2019) {
-        *out++ = u'\'';
-      } else if (c == u'\'' || IsRunMark(c)) {
-        *out++ = c;
-      } else {
+    const UnitKind kind = UnitKindOf(c);
+    size_t taken = 1;
+    switch (kind) {
+      case UnitKind::Stop:
+      case UnitKind::Space:
+        taken = 0;
         break;
-      }
-    } else if (IsSpaceChar(c)) {
-      break;
-    } else if (IsRunMark(c) && last - p > 2 && IsRunMark(p[1]) && IsLetterOrDigit(p[2])) {
-      // Two or three periods or colons bind when a letter or digit inside
-      // the range follows (a..b, i...e).
-      for (int i = 0; i < 3; ++i) {
-        flags |= CharClassOf(p[i]);
-        *out++ = p[i];
-      }
-      p += 3;
-      continue;
-    } else if (IsRunMark(c) && last - p > 3 && IsRunMark(p[1]) && IsRunMark(p[2]) && IsLetterOrDigit(p[3])) {
-      for (int i = 0; i < 4; ++i) {
-        flags |= CharClassOf(p[i]);
-        *out++ = p[i];
-      }
-      p += 4;
-      continue;
-    } else {
-      // The trailing unit: kept, so that a lexicon may accept the word with it.
-      if ((flags & letterOrDigitClasses) != 0 && EndsWithHyphen(dst, out)) flags |= TrailingHyphen;
-      *out++ = c;
-      flags |= cls | TrailingUnit;
-      ++p;
-      break;
+      case UnitKind::WordUnit:
+        *out++ = c;
+        break;
+      case UnitKind::RealHyphen:
+        *out++ = u'-';
+        *out++ = u'-';
+        break;
+      case UnitKind::HyphenPoint:
+        *out++ = u'-';
+        break;
+      case UnitKind::Apostrophe:
+      case UnitKind::RunMark:
+      case UnitKind::Other:
+        if (IsLetterOrDigit(UnitAfter(p, 1, textEnd))) {
+          // Inside a word only an apostrophe, a period or a colon binds.
+          if (kind == UnitKind::Other) {
+            taken = 0;
+          } else {
+            *out++ = c == 0x2019 ? u'\'' : c;
+          }
+          break;
+        }
+        if (kind == UnitKind::RunMark) taken = RunOfMarks(p, last);
+        if (taken > 1) {
+          // Two or three periods or colons bind when a letter or digit inside
+          // the range follows (a..b, i...e).
+          for (size_t i = 0; i < taken; ++i) {
+            flags |= CharClassOf(p[i]);
+            *out++ = p[i];
+          }
+          p += taken;
+          continue;
+        }
+        // The trailing unit: kept, so that a lexicon may accept the word with it.
+        if ((flags & letterOrDigitClasses) != 0 && EndsWithHyphen(dst, out)) flags |= TrailingHyphen;
+        *out++ = c;
+        flags |= TrailingUnit;
+        more = false;
+        break;
     }
+    if (taken == 0) break;
     flags |= cls;
     ++p;
   }
