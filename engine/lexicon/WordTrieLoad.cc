@@ -185,8 +185,8 @@ ResultCode WordTrie::Load(FileStream& stream, SectionBytes section) {
     return StreamFailure(stream);
 
   state->listHeight.reset(new (std::nothrow) uint16_t[count]);
-  if (!state->listHeight || !Reserve(count)) return ResultOutOfMemory;
-  pool.SetNextFree(0);
+  // The reader writes every node it takes.
+  if (!state->listHeight || !pool.ReserveUnset(count)) return ResultOutOfMemory;
   root = ReadNodes();
   if (state->failure != ResultOk) {
     FreeNodes();
