@@ -39,7 +39,18 @@ size_t FileStream::ReadBlock(void* out, size_t size) {
       failed = true;
       break;
     }
-    if (position == readEnd && !FillBuffer()) break;
+    if (position == readEnd) {
+      // What fills the buffer or more goes straight to the caller: one
+      // system call, and no copy.
+      if (size - done >= sizeof buffer) {
+        const int64_t count = ReadFromFile(bytes + done, size - done);
+        if (count <= 0) break;
+        bufferStart += static_cast<uint64_t>(count);
+        done += static_cast<size_t>(count);
+        continue;
+      }
+      if (!FillBuffer()) break;
+    }
     const size_t n = std::min(readEnd - position, size - done);
     std::memcpy(bytes + done, buffer + position, n);
     position += n;
@@ -49,24 +60,39 @@ size_t FileStream::ReadBlock(void* out, size_t size) {
 }
 
 bool FileStream::FillBuffer() {
-  if (!FlushBuffer()) return false;
+  const int64_t count = ReadFromFile(buffer, sizeof buffer);
+  if (count <= 0) return false;
+  readEnd = static_cast<size_t>(count);
+  return true;
+}
+
+int64_t FileStream::ReadFromFile(void* out, size_t size) {
+  if (!FlushBuffer()) return -1;
   bufferStart += position;
   position = readEnd = 0;
-  if (file == nullptr) return Fail();
+  if (file == nullptr) {
+    Fail();
+    return -1;
+  }
   if (filePosition != bufferStart) {
-    if (!platform::SeekFile(file, bufferStart)) return Fail();
+    if (!platform::SeekFile(file, bufferStart)) {
+      Fail();
+      return -1;
+    }
     filePosition = bufferStart;
   }
-  const int64_t count = platform::ReadFile(file, buffer, sizeof buffer);
-  if (count < 0) return Fail();
+  const int64_t count = platform::ReadFile(file, out, size);
+  if (count < 0) {
+    Fail();
+    return -1;
+  }
   if (count == 0) {
     atEnd = true;
     failed = true;
-    return false;
+    return 0;
   }
-  readEnd = static_cast<size_t>(count);
-  filePosition += readEnd;
-  return true;
+  filePosition += static_cast<uint64_t>(count);
+  return count;
 }
 
 bool FileStream::FlushBuffer() {

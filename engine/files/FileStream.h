@@ -65,6 +65,10 @@ class FileStream {
 
  private:
   bool FillBuffer();
+  // Reads from the file where the buffer's content ends; the buffer is
+  // then empty and starts there. The bytes read, 0 at the end, -1 on a
+  // failure, with the states set as ReadByte sets them.
+  int64_t ReadFromFile(void* out, size_t size);
   bool FlushBuffer();
 
   bool Fail();

@@ -1,15 +1,26 @@
 #include "engine/lexicon/TrieNodePool.h"
 
+#include <algorithm>
 #include <new>
 #include <utility>
 
 bool TrieNodePool::Reserve(uint32_t n) {
+  if (!ReserveUnset(n)) return false;
+  std::fill_n(nodes, n, TrieNode{});
+  return true;
+}
+
+bool TrieNodePool::ReserveUnset(uint32_t n) {
   Free();
   if (n == 0 || n > trieNodeLimit) return false;
-  nodes = new (std::nothrow) TrieNode[n]();
+  nodes = new (std::nothrow) TrieNode[n];
   if (nodes == nullptr) return false;
   capacity = n;
   return true;
+}
+
+void TrieNodePool::ClearUnused() {
+  if (nodes != nullptr) std::fill(nodes + nextFree, nodes + capacity, TrieNode{});
 }
 
 void TrieNodePool::Free() {

@@ -16,7 +16,12 @@ class TrieNodePool {
   // Replaces the array by one of n zeroed nodes, none handed out; false
   // (and no array) when n is 0, above trieNodeLimit or not to be had.
   bool Reserve(uint32_t n);
+  // The same without zeroing, for a loader that writes every node it takes
+  // before anything reads it: a large pool's pages are then touched once.
+  bool ReserveUnset(uint32_t n);
   void Free();
+  // Zeroes the nodes not handed out, as Reserve leaves them.
+  void ClearUnused();
   void Swap(TrieNodePool& other) noexcept;
 
   // The index of the next node, or noNode when the pool is full.

@@ -73,7 +73,7 @@ class WordTrie {
 
   uint32_t ReadNodes();
   uint8_t NextByte();
-  uint16_t NextCode();
+  uint8_t RefillReadAhead();
   uint32_t NextBigEndian(int bytes);
   void ClearIndex();
   void FillIndex();

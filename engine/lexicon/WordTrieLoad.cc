@@ -48,36 +48,34 @@ struct WordTrie::LoadState {
   // list; openList until the list is closed, and only closed lists may be
   // linked to, which keeps the trie acyclic.
   std::unique_ptr<uint16_t[]> listHeight;
-  uint32_t depth = 0;
   OpenList lists[maxTrieDepth];
   uint8_t buffer[readAheadSize];
 };
 
-uint8_t WordTrie::NextByte() {
+// Every byte of the node stream passes here: the buffered case stays inline.
+inline uint8_t WordTrie::NextByte() {
   LoadState& s = *loading;
-  if (s.cursor == s.end) {
-    s.cursor = 0;
-    s.end = 0;
-    if (!s.drained) {
-      s.end = s.stream->ReadBlock(s.buffer, readAheadSize);
-      if (s.end < readAheadSize) {
-        s.drained = true;
-        // The last block of a file is normally short; a broken stream stays
-        // failed.
-        if (!s.stream->Broken()) s.stream->ClearState();
-      }
-    }
-    if (s.end == 0) {
-      s.exhausted = true;
-      return 0;
-    }
-  }
-  return s.buffer[s.cursor++];
+  return s.cursor != s.end ? s.buffer[s.cursor++] : RefillReadAhead();
 }
 
-uint16_t WordTrie::NextCode() {
-  const uint8_t b1 = NextByte();
-  return lexiconFormat::UnmaskCode(b1, NextByte());
+uint8_t WordTrie::RefillReadAhead() {
+  LoadState& s = *loading;
+  s.cursor = 0;
+  s.end = 0;
+  if (!s.drained) {
+    s.end = s.stream->ReadBlock(s.buffer, readAheadSize);
+    if (s.end < readAheadSize) {
+      s.drained = true;
+      // The last block of a file is normally short; a broken stream stays
+      // failed.
+      if (!s.stream->Broken()) s.stream->ClearState();
+    }
+  }
+  if (s.end == 0) {
+    s.exhausted = true;
+    return 0;
+  }
+  return s.buffer[s.cursor++];
 }
 
 uint32_t WordTrie::NextBigEndian(int bytes) {
@@ -88,22 +86,41 @@ uint32_t WordTrie::NextBigEndian(int bytes) {
 
 uint32_t WordTrie::ReadNodes() {
   LoadState& s = *loading;
-  auto fail = [&s] {
+  // The read-ahead position in locals, which the node writes cannot
+  // overwrite, so that it stays in registers; written back on the way out.
+  const uint8_t* at = s.buffer + s.cursor;
+  const uint8_t* end = s.buffer + s.end;
+  auto byte = [&]() -> uint8_t {
+    if (at != end) return *at++;
+    s.cursor = s.end;
+    const uint8_t next = RefillReadAhead();
+    at = s.buffer + s.cursor;
+    end = s.buffer + s.end;
+    return next;
+  };
+  auto bigEndian = [&](int bytes) {
+    uint32_t value = 0;
+    for (int i = 0; i < bytes; ++i) value = value << 8 | byte();
+    return value;
+  };
+  auto fail = [&] {
+    s.cursor = static_cast<size_t>(at - s.buffer);
     s.failure = StreamFailure(*s.stream);
     return noNode;
   };
-  s.depth = 1;
+  uint32_t depth = 1;
   s.lists[0] = LoadState::OpenList{};
   for (;;) {
-    LoadState::OpenList& list = s.lists[s.depth - 1];
-    const uint16_t code = NextCode();
+    LoadState::OpenList& list = s.lists[depth - 1];
+    const uint8_t b1 = byte();
+    const uint16_t code = lexiconFormat::UnmaskCode(b1, byte());
     if (s.exhausted) return fail();
 
     if (code == lexiconFormat::NodeListEnd || code == lexiconFormat::NodeLink) {
       uint32_t tail = noNode;
       uint32_t height = list.height;
       if (code == lexiconFormat::NodeLink) {
-        tail = NextBigEndian(3);
+        tail = bigEndian(3);
         if (s.exhausted) return fail();
         if (!pool.Contains(tail) || s.listHeight[tail] == openList) return fail();
         if (list.lastOwn != noNode) {
@@ -112,16 +129,19 @@ uint32_t WordTrie::ReadNodes() {
         }
         height = std::max<uint32_t>(height, s.listHeight[tail]);
       }
-      if (s.depth - 1 + height > maxTrieDepth) return fail();
+      if (depth - 1 + height > maxTrieDepth) return fail();
       for (uint32_t node = list.firstOwn; node != noNode;
            node = node == list.lastOwn ? noNode : static_cast<uint32_t>(pool[node].nextSibling))
         s.listHeight[node] = static_cast<uint16_t>(height);
 
       const uint32_t first = list.firstOwn != noNode ? list.firstOwn : tail;
       const uint32_t parent = list.parent;
-      if (--s.depth == 0) return first;
+      if (--depth == 0) {
+        s.cursor = static_cast<size_t>(at - s.buffer);
+        return first;
+      }
       pool[parent].firstChild = first;
-      LoadState::OpenList& up = s.lists[s.depth - 1];
+      LoadState::OpenList& up = s.lists[depth - 1];
       up.height = std::max(up.height, height + 1);
       continue;
     }
@@ -133,10 +153,6 @@ uint32_t WordTrie::ReadNodes() {
     const uint32_t node = pool.Take();
     if (node == noNode) return fail();
     s.listHeight[node] = openList;
-    TrieNode& item = pool[node];
-    item.code = code;
-    item.firstChild = noNode;
-    item.nextSibling = noNode;
     if (list.lastOwn == noNode) {
       list.firstOwn = node;
     } else {
@@ -145,12 +161,14 @@ uint32_t WordTrie::ReadNodes() {
     list.lastOwn = node;
     list.lastCode = code;
     if (code == 0) {
-      item.firstChild = NextBigEndian(2);
+      const uint32_t value = bigEndian(2);
       if (s.exhausted) return fail();
+      pool[node] = TrieNode{0, value, noNode};
       list.height = std::max<uint32_t>(list.height, 1);
     } else {
-      if (s.depth == maxTrieDepth) return fail();
-      s.lists[s.depth++] = LoadState::OpenList{node};
+      pool[node] = TrieNode{code, noNode, noNode};
+      if (depth == maxTrieDepth) return fail();
+      s.lists[depth++] = LoadState::OpenList{node};
     }
   }
 }
@@ -185,8 +203,8 @@ ResultCode WordTrie::Load(FileStream& stream, SectionBytes section) {
     return StreamFailure(stream);
 
   state->listHeight.reset(new (std::nothrow) uint16_t[count]);
-  if (!state->listHeight || !Reserve(count)) return ResultOutOfMemory;
-  pool.SetNextFree(0);
+  // The reader writes every node it takes.
+  if (!state->listHeight || !pool.ReserveUnset(count)) return ResultOutOfMemory;
   root = ReadNodes();
   if (state->failure != ResultOk) {
     FreeNodes();
