@@ -32,6 +32,7 @@
 // ways alone (with --threads none, nothing else), for a profiler.
 // --suggest N times suggestions instead, on all the words of plain letters
 // (see PeerSuggestions.h).
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -85,11 +86,16 @@ int Run(const PeerOptions& options) {
     const char* listKey = kind == ListKind::Whole ? "whole" : "plain";
     if (!options.Selects({listKey, "10k", "100k", "all", "uniform", "zipf"})) continue;
     const std::vector<std::string> ranked = ReadRankedWords(options.list, kind);
-    if (ranked.size() < sizes[1].words) {
+    if (ranked.size() < 1000) {
       std::fprintf(stderr, "peer_benchmark: %s has too few words (%zu)\n", options.list.c_str(), ranked.size());
       return 2;
     }
+    size_t previous = 0;
     for (const Size& size : sizes) {
+      // A short list has fewer sizes of its own.
+      const size_t count = size.words == 0 ? ranked.size() : std::min(size.words, ranked.size());
+      if (count == previous) continue;
+      previous = count;
       std::vector<const Spreading*> chosen;
       bool threaded = false;
       for (const Spreading& s : spreads) {
@@ -98,7 +104,6 @@ int Run(const PeerOptions& options) {
         threaded = threaded || options.Threads({listKey, size.key, s.key});
       }
       if (chosen.empty()) continue;
-      const size_t count = size.words == 0 ? ranked.size() : size.words;
       PeerLexicon lexicon(std::string(listKey) + "-" + size.key, std::string(listKey) + " " + Thousands(count),
                           std::vector<std::string>(ranked.begin(), ranked.begin() + static_cast<long>(count)));
       std::fprintf(stderr, "peer_benchmark: %s\n", lexicon.label.c_str());
