@@ -2,62 +2,45 @@
 // the benchmarks, which link the speller's export objects.
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "benchmarks/HostCaller.h"
 #include "include/SpellerInterface.h"
 
 class HostSession {
  public:
   explicit HostSession(const std::u16string& lexiconPath) {
     InitParams params{0x03000000};
-    if (SpellerInit(&session, &params) != 0) return;
-    LexiconOpenIn in{lexiconPath.c_str(), 0, 4, 0xFFFF};
-    LexiconOpenOut out{nullptr, 0, 0, 0, 0, 0};
-    opened = SpellerOpenLex(session, &in, &out) == 0;
-    lexicon = out.lexicon;
+    if (SpellerInit(&session, &params) == 0) {
+      LexiconOpenIn in{lexiconPath.c_str(), 0, 4, 0xFFFF};
+      LexiconOpenOut out{nullptr, 0, 0, 0, 0, 0};
+      opened = SpellerOpenLex(session, &in, &out) == 0;
+      lexicon = out.lexicon;
+    }
+    caller = std::make_unique<HostCaller>(session, lexicon);
   }
   ~HostSession() { SpellerTerminate(session, 1); }
   HostSession(const HostSession&) = delete;
   HostSession& operator=(const HostSession&) = delete;
 
-  // Verifies a range to its end: a call, and another after every word a
-  // call reports. The unknown words, or -1 when a call fails.
   long CheckRange(const char16_t* text, uint32_t textLength, uint32_t start, uint32_t length, bool first) {
-    CheckInput input{text, &lexicon, textLength, 1, first ? 0u : 1u, start, length};
-    CheckOutput output{buffer, entries, 0, 0, 0, 0, 0, 0, 8, 0, bufferUnits};
-    long unknown = 0;
-    const uint32_t end = start + length;
-    while (input.rangeStart < end) {
-      if (SpellerCheck(session, 2, &input, &output) != 0 || output.processedLength == 0) return -1;
-      if (output.status == 1) ++unknown;
-      // A call may take an initial's period from just past the range.
-      input.rangeStart = std::min(end, input.rangeStart + output.processedLength);
-      input.rangeLength = end - input.rangeStart;
-      input.state = 1;
-    }
-    return unknown;
+    return caller->CheckRange(text, textLength, start, length, first);
   }
 
-  // The suggestions (command 3) for the word, best first.
-  std::vector<std::u16string> Suggest(const std::u16string& word) {
-    CheckInput input{word.data(), &lexicon, static_cast<uint32_t>(word.size()), 1, 0, 0,
-                     static_cast<uint32_t>(word.size())};
-    CheckOutput output{buffer, entries, 0, 0, 0, 0, 0, 0, 8, 0, bufferUnits};
-    std::vector<std::u16string> found;
-    if (SpellerCheck(session, 3, &input, &output) != 0) return found;
-    for (uint32_t i = 0; i < output.entryCount; ++i) found.emplace_back(entries[i].text);
-    return found;
-  }
+  std::vector<std::u16string> Suggest(const std::u16string& word) { return caller->Suggest(word); }
+
+  HostCaller& Caller() { return *caller; }
+
+  // Another caller of this session, for a thread of its own.
+  std::unique_ptr<HostCaller> NewCaller() const { return std::make_unique<HostCaller>(session, lexicon); }
 
   bool opened = false;
 
  private:
-  static constexpr uint32_t bufferUnits = 256;
   int32_t session = -1;
   int32_t lexicon = -1;
-  char16_t buffer[bufferUnits];
-  SuggestionEntry entries[8];
+  std::unique_ptr<HostCaller> caller;
 };

@@ -14,13 +14,16 @@ inline bool IsPlainWord(const std::string& word) {
          std::all_of(word.begin(), word.end(), [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
 }
 
-inline std::vector<std::string> ReadPlainWordList(const std::string& path) {
+// Each line that keep() takes, once, in the order of the file.
+inline std::vector<std::string> ReadWordList(const std::string& path, bool (*keep)(const std::string&)) {
   std::ifstream in(path);
   std::unordered_set<std::string> seen;
   std::vector<std::string> words;
   for (std::string line; std::getline(in, line);) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (IsPlainWord(line) && seen.insert(line).second) words.push_back(line);
+    if (keep(line) && seen.insert(line).second) words.push_back(line);
   }
   return words;
 }
+
+inline std::vector<std::string> ReadPlainWordList(const std::string& path) { return ReadWordList(path, IsPlainWord); }
