@@ -1,15 +1,13 @@
-// Probing caller memory without a signal handler: the kernel copies bytes
-// within our own address space and reports EFAULT instead of faulting, and
-// it honours the page protections of the mappings. Copying a byte onto
-// itself tests that it can be read and written in one call.
-//
-// Three things keep the system calls down to one per batch, or none: the
-// process id is read once (and again in the child of a fork); a region on
-// the calling thread's own stack, between the probe's frame and the stack's
-// top, is mapped for reading and writing without asking, since the frames
-// of every caller lie there; and where the processor has transactions, the
-// other regions are touched inside one first, so that the kernel is asked
-// only when it aborts.
+// Probing caller memory: a region on the calling thread's own stack,
+// between the probe's frame and the stack's top, is mapped for reading and
+// writing without asking, since the frames of every caller lie there. The
+// others are touched with a fault handler standing by (GuardedTouch.h).
+// Where no handler can be put in place, they are touched inside a hardware
+// transaction where the processor has them, and else the kernel copies the
+// bytes within our own address space, reporting EFAULT instead of faulting
+// and honouring the page protections of the mappings; copying a byte onto
+// itself tests that it can be read and written in one call. The process id
+// for that call is read once (and again in the child of a fork).
 #include "platform/Platform.h"
 
 #include <pthread.h>
@@ -20,6 +18,7 @@
 #include <atomic>
 #include <cstdint>
 
+#include "platform/GuardedTouch.h"
 #include "platform/TransactionalTouch.h"
 
 namespace platform {
@@ -107,11 +106,16 @@ size_t FirstInaccessible(const MemoryProbe* probes, size_t count) {
       pending[asked] = probe;
       index[asked++] = next;
     }
-    if (asked > 0 && !TouchedInTransaction(pending.data(), asked)) {
-      const ssize_t copied =
-          ::process_vm_readv(processId.load(std::memory_order_relaxed), local.data(), asked, remote.data(), asked, 0);
-      const size_t passed = copied < 0 ? 0 : static_cast<size_t>(copied);
-      if (passed < asked) return index[passed];
+    if (asked > 0) {
+      const size_t faulted = FirstFaultingTouch(pending.data(), asked);
+      if (faulted == touchUnguarded && !TouchedInTransaction(pending.data(), asked)) {
+        const ssize_t copied = ::process_vm_readv(processId.load(std::memory_order_relaxed), local.data(), asked,
+                                                  remote.data(), asked, 0);
+        const size_t passed = copied < 0 ? 0 : static_cast<size_t>(copied);
+        if (passed < asked) return index[passed];
+      } else if (faulted != touchUnguarded && faulted < asked) {
+        return index[faulted];
+      }
     }
     checked = next;
     if (checked < count && probes[checked].p == nullptr) return checked;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -143,6 +144,24 @@ TEST(Probes, AForkedChildProbesItsOwnMemory) {
   ASSERT_EQ(::waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// The probes stand by with a fault handler of their own; a fault anywhere
+// else goes on to the handler that the process had before the first probe.
+TEST(ProbesDeathTest, AFaultOutsideAProbeReachesTheHandlerThatWasThere) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        struct sigaction own {};
+        own.sa_handler = [](int) { ::_exit(42); };
+        sigemptyset(&own.sa_mask);
+        ::sigaction(SIGSEGV, &own, nullptr);
+        MappedPages page({Access::None});
+        if (!page.Mapped() || ProbeReadable(page.Page(0), 1) != ResultBadArgument) ::_exit(1);
+        *static_cast<volatile unsigned char*>(page.Page(0)) = 1;
+        ::_exit(2);
+      },
+      ::testing::ExitedWithCode(42), "");
 }
 
 TEST(Probes, ConcurrentCallersGetTheirOwnAnswers) {
