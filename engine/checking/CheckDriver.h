@@ -32,8 +32,12 @@ class CheckDriver {
               ReaderWriterLock& engineLock)
       : optionWord(optionWord), carryOver(carryOver), lexicons(lexicons), engineLock(engineLock) {}
 
-  // The record of one call, with the options in force now.
+  // The record of one call, with the options in force now; a lookup's
+  // record leaves out the costs of the suggestion searches.
   CheckContext NewContext() const { return CheckContext(optionWord.load(), carryOver); }
+  CheckContext NewLookupContext() const {
+    return CheckContext(optionWord.load(), carryOver, CheckContext::WithoutCosts{});
+  }
   ReaderWriterLock& EngineLock() const { return engineLock; }
 
   // What every command does first: the output's counters and the first two
