@@ -5,7 +5,9 @@ ReaderWriterLock::ReaderWriterLock() : lockState(platform::CreateLockState()) {}
 bool ReaderWriterLock::ReadLock() { return lockState != nullptr && platform::AcquireShared(lockState); }
 
 bool ReaderWriterLock::WriteLock() {
-  return lockState != nullptr && platform::AcquireExclusive(lockState);
+  if (lockState == nullptr || !platform::AcquireExclusive(lockState)) return false;
+  ++writeGeneration;
+  return true;
 }
 
 bool ReaderWriterLock::ReadUnlock() {

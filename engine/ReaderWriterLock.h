@@ -4,6 +4,8 @@
 // operation reports false at once.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/Platform.h"
 
 class ReaderWriterLock {
@@ -20,8 +22,14 @@ class ReaderWriterLock {
   // Frees the state and leaves the lock inert. Nobody may hold or wait for it.
   void Destroy();
 
+  // Changes each time the lock is taken exclusively. Read under a hold, it
+  // tells whether a writer has been in since the reader last looked, and
+  // so whether what the lock guards may have changed.
+  uint64_t WriteGeneration() const { return writeGeneration; }
+
  private:
   platform::LockState* lockState;
+  uint64_t writeGeneration = 0;
 };
 
 // Scope guards: the creator takes the lock in the guard's mode; the guard
