@@ -1,10 +1,18 @@
 // The one synchronisation primitive of both libraries: many shared holders
-// or one exclusive holder, writers preferred, exclusive holds re-entrant for
-// their owner, every wait unbounded. A lock without state is inert: every
-// operation reports false at once.
+// or one exclusive holder, writers preferred from the moment they register,
+// exclusive holds re-entrant for their owner, every wait unbounded. A lock
+// without state is inert: every operation reports false at once.
+//
+// The counters live in one atomic word, so that a shared hold that meets no
+// writer costs one read-modify-write to take and one to give back, and
+// readers of different threads never queue behind each other. A thread the
+// word keeps out sleeps in the platform's waits until a holder that changed
+// the word wakes it.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <thread>
 
 #include "platform/Platform.h"
 
@@ -15,9 +23,18 @@ class ReaderWriterLock {
   ReaderWriterLock(const ReaderWriterLock&) = delete;
   ReaderWriterLock& operator=(const ReaderWriterLock&) = delete;
 
-  bool ReadLock();
+  bool ReadLock() {
+    if (lockState == nullptr) return false;
+    if ((word.fetch_add(oneReader, std::memory_order_acquire) & writerBits) == 0) return true;
+    return WaitToRead();
+  }
+  bool ReadUnlock() {
+    if (lockState == nullptr) return false;
+    const uint32_t before = word.fetch_sub(oneReader, std::memory_order_release);
+    if (before >= oneReader && (before & writerBits) == 0) return true;
+    return AfterReadRelease(before);
+  }
   bool WriteLock();
-  bool ReadUnlock();
   bool WriteUnlock();
   // Frees the state and leaves the lock inert. Nobody may hold or wait for it.
   void Destroy();
@@ -28,8 +45,25 @@ class ReaderWriterLock {
   uint64_t WriteGeneration() const { return writeGeneration; }
 
  private:
-  platform::LockState* lockState;
+  // The word: registered writers (waiting or holding, re-entries not
+  // counted) in bits 0-14, whether one holds the lock in bit 15, shared
+  // holders in bits 16-31. Shared requests test only the low half, and a
+  // reader count that drops below zero cannot reach it.
+  static constexpr uint32_t oneWriter = 1;
+  static constexpr uint32_t heldBit = 0x8000;
+  static constexpr uint32_t writerBits = 0xFFFF;
+  static constexpr uint32_t oneReader = 0x10000;
+
+  bool WaitToRead();
+  bool AfterReadRelease(uint32_t before);
+  void WakeWaiters();
+
+  std::atomic<uint32_t> word{0};
+  // Written only by the thread that holds the lock exclusively.
+  std::atomic<std::thread::id> owner{};
+  uint32_t ownerDepth = 0;
   uint64_t writeGeneration = 0;
+  platform::LockState* lockState;
 };
 
 // Scope guards: the creator takes the lock in the guard's mode; the guard
@@ -52,7 +86,11 @@ class ReadLockGuard {
   ~ReadLockGuard() { Release(); }
   ReadLockGuard(const ReadLockGuard&) = delete;
   ReadLockGuard& operator=(const ReadLockGuard&) = delete;
-  void Release();
+  void Release() {
+    if (lock == nullptr) return;
+    lock->ReadUnlock();
+    lock = nullptr;
+  }
 
  private:
   ReaderWriterLock* lock;
