@@ -2,32 +2,31 @@
 
 ReaderWriterLock::ReaderWriterLock() : lockState(platform::CreateLockState()) {}
 
-bool ReaderWriterLock::WaitToRead() {
-  // A writer is registered, so this request never got in: it backs out, and
-  // a writer waiting for the readers to leave may have seen it.
-  uint32_t seen = word.fetch_sub(oneReader, std::memory_order_relaxed) - oneReader;
-  if (seen < oneReader) WakeWaiters();
+bool ReaderWriterLock::NoReaders() const {
+  int32_t sum = 0;
+  for (const Stripe& stripe : stripes) sum += stripe.readers.load(std::memory_order_seq_cst);
+  return sum == 0;
+}
+
+bool ReaderWriterLock::WaitToRead(std::atomic<int32_t>& readers) {
   for (;;) {
-    if ((seen & writerBits) == 0) {
-      if (word.compare_exchange_weak(seen, seen + oneReader, std::memory_order_acquire, std::memory_order_relaxed))
-        return true;
-      continue;
+    // A writer is registered, so this request never got in: it backs out,
+    // and a writer waiting for the readers to leave may have counted it.
+    readers.fetch_sub(1, std::memory_order_seq_cst);
+    LetWriterIn();
+    uint32_t seen = writers.load(std::memory_order_seq_cst);
+    while (seen != 0) {
+      if (!platform::WaitForLockChange(lockState, writers, seen)) return false;
+      seen = writers.load(std::memory_order_seq_cst);
     }
-    if (!platform::WaitForLockChange(lockState, word, seen)) return false;
-    seen = word.load(std::memory_order_relaxed);
+    readers.fetch_add(1, std::memory_order_seq_cst);
+    if (writers.load(std::memory_order_seq_cst) == 0) return true;
   }
 }
 
-bool ReaderWriterLock::AfterReadRelease(uint32_t before) {
-  if (before < oneReader) {
-    // Nobody held it shared: the count is put back as it was.
-    word.fetch_add(oneReader, std::memory_order_relaxed);
-    WakeWaiters();
-    return false;
-  }
-  // A writer is registered; the last shared holder lets it in.
-  if (before < 2 * oneReader) WakeWaiters();
-  return true;
+void ReaderWriterLock::LetWriterIn() {
+  readerExits.fetch_add(1, std::memory_order_seq_cst);
+  platform::WakeLockWaiters(lockState, readerExits);
 }
 
 bool ReaderWriterLock::WriteLock() {
@@ -39,20 +38,27 @@ bool ReaderWriterLock::WriteLock() {
     return true;
   }
   // Registering first keeps every later shared request out.
-  uint32_t seen = word.fetch_add(oneWriter, std::memory_order_relaxed) + oneWriter;
+  writers.fetch_add(oneWriter, std::memory_order_seq_cst);
+  bool waited = true;
   for (;;) {
-    if ((seen & ~writerBits) == 0 && (seen & heldBit) == 0) {
-      if (word.compare_exchange_weak(seen, seen | heldBit, std::memory_order_acquire, std::memory_order_relaxed))
-        break;
-      continue;
+    // Another writer's hold first, then the readers'.
+    uint32_t seen = writers.load(std::memory_order_seq_cst);
+    if ((seen & heldBit) != 0) {
+      waited = platform::WaitForLockChange(lockState, writers, seen);
+    } else {
+      const uint32_t exits = readerExits.load(std::memory_order_seq_cst);
+      if (NoReaders()) {
+        if (writers.compare_exchange_strong(seen, seen | heldBit, std::memory_order_seq_cst)) break;
+        continue;
+      }
+      waited = platform::WaitForLockChange(lockState, readerExits, exits);
     }
-    if (!platform::WaitForLockChange(lockState, word, seen)) {
+    if (!waited) {
       // Undone, so that other threads are not kept out by it.
-      word.fetch_sub(oneWriter, std::memory_order_relaxed);
-      WakeWaiters();
+      writers.fetch_sub(oneWriter, std::memory_order_seq_cst);
+      platform::WakeLockWaiters(lockState, writers);
       return false;
     }
-    seen = word.load(std::memory_order_relaxed);
   }
   owner.store(self, std::memory_order_relaxed);
   ownerDepth = 1;
@@ -65,12 +71,10 @@ bool ReaderWriterLock::WriteUnlock() {
   if (owner.load(std::memory_order_relaxed) != std::this_thread::get_id()) return false;
   if (--ownerDepth > 0) return true;
   owner.store(std::thread::id(), std::memory_order_relaxed);
-  word.fetch_sub(oneWriter | heldBit, std::memory_order_release);
-  WakeWaiters();
+  writers.fetch_sub(oneWriter | heldBit, std::memory_order_seq_cst);
+  platform::WakeLockWaiters(lockState, writers);
   return true;
 }
-
-void ReaderWriterLock::WakeWaiters() { platform::WakeLockWaiters(lockState, word); }
 
 void ReaderWriterLock::Destroy() {
   if (lockState == nullptr) return;

@@ -3,14 +3,16 @@
 // exclusive holds re-entrant for their owner, every wait unbounded. A lock
 // without state is inert: every operation reports false at once.
 //
-// The counters live in one atomic word, so that a shared hold that meets no
-// writer costs one read-modify-write to take and one to give back, and
-// readers of different threads never queue behind each other. A thread the
-// word keeps out sleeps in the platform's waits until a holder that changed
-// the word wakes it.
+// The counters are atomics. Shared holders are counted in stripes of a
+// cache line each, picked by the thread's stack, so that readers on
+// different cores take and give back the lock without moving a line
+// between them: one read-modify-write each way, and a look at the writers'
+// word, which only writers change. A thread that must wait sleeps in the
+// platform's waits until a thread that changed what it waits for wakes it.
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <thread>
 
@@ -25,14 +27,16 @@ class ReaderWriterLock {
 
   bool ReadLock() {
     if (lockState == nullptr) return false;
-    if ((word.fetch_add(oneReader, std::memory_order_acquire) & writerBits) == 0) return true;
-    return WaitToRead();
+    std::atomic<int32_t>& readers = StripeOfThisThread();
+    readers.fetch_add(1, std::memory_order_seq_cst);
+    if (writers.load(std::memory_order_seq_cst) == 0) return true;
+    return WaitToRead(readers);
   }
   bool ReadUnlock() {
     if (lockState == nullptr) return false;
-    const uint32_t before = word.fetch_sub(oneReader, std::memory_order_release);
-    if (before >= oneReader && (before & writerBits) == 0) return true;
-    return AfterReadRelease(before);
+    StripeOfThisThread().fetch_sub(1, std::memory_order_seq_cst);
+    if (writers.load(std::memory_order_seq_cst) != 0) LetWriterIn();
+    return true;
   }
   bool WriteLock();
   bool WriteUnlock();
@@ -45,20 +49,34 @@ class ReaderWriterLock {
   uint64_t WriteGeneration() const { return writeGeneration; }
 
  private:
-  // The word: registered writers (waiting or holding, re-entries not
-  // counted) in bits 0-14, whether one holds the lock in bit 15, shared
-  // holders in bits 16-31. Shared requests test only the low half, and a
-  // reader count that drops below zero cannot reach it.
+  static constexpr size_t lineBytes = 64;
+  static constexpr size_t stripeCount = 8;
+  // The writers' word: registered writers (waiting or holding, re-entries
+  // not counted) in bits 0-30, whether one holds the lock in bit 31.
   static constexpr uint32_t oneWriter = 1;
-  static constexpr uint32_t heldBit = 0x8000;
-  static constexpr uint32_t writerBits = 0xFFFF;
-  static constexpr uint32_t oneReader = 0x10000;
+  static constexpr uint32_t heldBit = 0x80000000;
 
-  bool WaitToRead();
-  bool AfterReadRelease(uint32_t before);
-  void WakeWaiters();
+  struct alignas(lineBytes) Stripe {
+    // A hold given back by another thread than took it lands in another
+    // stripe; only the sum of the stripes counts.
+    std::atomic<int32_t> readers{0};
+  };
 
-  std::atomic<uint32_t> word{0};
+  std::atomic<int32_t>& StripeOfThisThread() {
+    // Threads' stacks lie a megabyte or more apart, so an address on the
+    // stack names the thread's stripe.
+    const char here = 0;
+    const auto frame = reinterpret_cast<uintptr_t>(&here);
+    return stripes[((frame >> 20) ^ (frame >> 23)) % stripeCount].readers;
+  }
+  bool NoReaders() const;
+  bool WaitToRead(std::atomic<int32_t>& readers);
+  void LetWriterIn();
+
+  Stripe stripes[stripeCount];
+  alignas(lineBytes) std::atomic<uint32_t> writers{0};
+  // Moves when a shared holder leaves while a writer is registered.
+  std::atomic<uint32_t> readerExits{0};
   // Written only by the thread that holds the lock exclusively.
   std::atomic<std::thread::id> owner{};
   uint32_t ownerDepth = 0;
