@@ -329,7 +329,10 @@ int Run(const Options& options) {
   measured.push_back({"ours, patterns, heap buffers", [&] { return ours->Run(words); }});
   if (!options.oursOnly) {
     measured.push_back({"ours, patterns, stack buffers", [&] { return RunOursOnStack(ours->host, words); }});
-    if (dictionary) measured.push_back({"ours, dictionary, heap buffers", [&] { return dictionary->Run(words); }});
+    if (dictionary) {
+      measured.push_back({"ours, dictionary, heap buffers", [&] { return dictionary->Run(words); }});
+      measured.push_back({"ours, dictionary, stack buffers", [&] { return RunOursOnStack(dictionary->host, words); }});
+    }
     measured.push_back({"libhyphen, the kept patterns", [&] { return kept.Run(words); }});
     measured.push_back({"libhyphen, the whole file", [&] { return whole.Run(words); }});
   }

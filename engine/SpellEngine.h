@@ -18,6 +18,7 @@
 #include "engine/LexiconsInForce.h"
 #include "engine/ReaderWriterLock.h"
 #include "engine/ResultCodes.h"
+#include "engine/checking/CallListCache.h"
 #include "engine/checking/CheckDriver.h"
 #include "engine/checking/VerifyResults.h"
 #include "engine/lexicon/Lexicon.h"
@@ -123,7 +124,7 @@ class SpellEngine {
   ResultCode LoadMainLexicon(const char16_t* path, uint32_t expected, LexiconOpenOut& out);
   ResultCode OpenUserList(const LexiconOpenIn& in, LexiconOpenOut& out, uint16_t expected);
 
-  CheckDriver Driver() { return CheckDriver(optionWord, carryOver, lexicons, engineLock); }
+  CheckDriver Driver() { return CheckDriver(optionWord, carryOver, lexicons, engineLock, callLists); }
   UserDictionary Dictionary();
 
   std::atomic<uint32_t> optionWord{0};
@@ -133,4 +134,6 @@ class SpellEngine {
   ReaderWriterLock engineLock;
   // The sentence state and the previous word.
   CarryOver carryOver;
+  // What of the checks' lexicon lists the lexicon table alone decides.
+  CallListCache callLists;
 };

@@ -3,24 +3,28 @@
 // else in the tree includes a system header for these services.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 namespace platform {
 
-// Counters and waits behind a ReaderWriterLock: many shared holders or one
-// exclusive holder, writers preferred from the moment they register, the
-// exclusive hold re-entrant for its owner thread, every wait unbounded.
+// The waits behind a ReaderWriterLock, which keeps its counters in one
+// atomic word of its own: a thread that the word keeps out sleeps here
+// while the word still holds the value it saw, and a thread that changes
+// the word in a way that may let a sleeper in wakes them all. A wake may
+// also come without a change; the sleeper then looks at the word again.
 struct LockState;
 
 // Raises std::bad_alloc when no memory is left.
 LockState* CreateLockState();
 void DestroyLockState(LockState* state);
-bool AcquireShared(LockState* state);
-bool ReleaseShared(LockState* state);
-bool AcquireExclusive(LockState* state);
-bool ReleaseExclusive(LockState* state);
+// Returns at once when the word no longer holds seen. False when the wait
+// failed.
+bool WaitForLockChange(LockState* state, const std::atomic<uint32_t>& word, uint32_t seen);
+// The caller has changed the word first.
+void WakeLockWaiters(LockState* state, std::atomic<uint32_t>& word);
 
 // Whether the first byte at p can be read (or read and written back) right
 // now, without ending the process when it cannot. Null is never accessible.

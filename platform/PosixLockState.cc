@@ -1,64 +1,21 @@
-// Stand-in for the two kernel mutexes and two manual-reset events of the
-// Windows lock: one mutex guards the counters, one condition variable wakes
-// everyone whose wait condition may have changed.
+// The waits of the reader/writer lock: the kernel's futex, on the lock's own
+// word, through the standard library's atomic waits. They need no state of
+// their own; the allocation only tells a live lock from an inert one.
 #include "platform/Platform.h"
-
-#include <condition_variable>
-#include <cstdint>
-#include <mutex>
-#include <thread>
 
 namespace platform {
 
-struct LockState {
-  std::mutex stateMutex;
-  std::condition_variable changed;
-  int32_t readers = 0;
-  // Registered writers, waiting or holding, each re-entry counted.
-  int32_t writers = 0;
-  // What the Windows writer mutex records: its owner and recursion depth.
-  std::thread::id owner;
-  int32_t ownerDepth = 0;
-};
+struct LockState {};
 
 LockState* CreateLockState() { return new LockState; }
 
 void DestroyLockState(LockState* state) { delete state; }
 
-bool AcquireShared(LockState* state) {
-  std::unique_lock<std::mutex> guard(state->stateMutex);
-  state->changed.wait(guard, [state] { return state->writers == 0; });
-  ++state->readers;
+bool WaitForLockChange(LockState* /*state*/, const std::atomic<uint32_t>& word, uint32_t seen) {
+  word.wait(seen, std::memory_order_relaxed);
   return true;
 }
 
-bool ReleaseShared(LockState* state) {
-  std::lock_guard<std::mutex> guard(state->stateMutex);
-  if (state->readers <= 0) return false;
-  if (--state->readers == 0) state->changed.notify_all();
-  return true;
-}
-
-bool AcquireExclusive(LockState* state) {
-  const std::thread::id self = std::this_thread::get_id();
-  std::unique_lock<std::mutex> guard(state->stateMutex);
-  // Registering first keeps every later shared request out.
-  ++state->writers;
-  state->changed.wait(guard, [state, self] {
-    return state->readers == 0 && (state->ownerDepth == 0 || state->owner == self);
-  });
-  state->owner = self;
-  ++state->ownerDepth;
-  return true;
-}
-
-bool ReleaseExclusive(LockState* state) {
-  std::lock_guard<std::mutex> guard(state->stateMutex);
-  if (state->ownerDepth == 0 || state->owner != std::this_thread::get_id()) return false;
-  if (--state->ownerDepth == 0) state->owner = std::thread::id();
-  --state->writers;
-  state->changed.notify_all();
-  return true;
-}
+void WakeLockWaiters(LockState* /*state*/, std::atomic<uint32_t>& word) { word.notify_all(); }
 
 }  // namespace platform

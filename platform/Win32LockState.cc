@@ -1,93 +1,63 @@
-// The reader/writer lock on kernel objects: two unnamed mutexes and two
-// unnamed manual-reset events, combined with wait-all so that each test of
-// the counters is atomic with taking the state mutex.
+// The waits of the reader/writer lock on kernel objects: a mutex under
+// which a sleeper tests the lock's word, a semaphore that hands each
+// sleeper a token when it is woken, and an event by which the last of them
+// tells the waker that all have theirs. The waker keeps the mutex until
+// then, so no token can go to a thread that started to sleep after the
+// wake.
 #include "platform/Platform.h"
 
 #include <windows.h>
 
-#include <cstdint>
-#include <initializer_list>
-
 namespace platform {
 
 struct LockState {
-  int32_t readers = 0;
-  int32_t writers = 0;
   HANDLE stateMutex = nullptr;
-  HANDLE writerMutex = nullptr;
-  HANDLE noWriters = nullptr;  // signalled exactly while writers is 0
-  HANDLE noReaders = nullptr;  // signalled exactly while readers is 0
+  HANDLE wakeTokens = nullptr;
+  HANDLE allAwake = nullptr;  // auto-reset
+  volatile LONG sleepers = 0;
+  volatile LONG waking = 0;
 };
 
 LockState* CreateLockState() {
   LockState* state = new LockState;
   // A handle that could not be created makes later waits fail, and the
-  // operations then report false.
+  // lock's operations then report false.
   state->stateMutex = CreateMutexA(nullptr, FALSE, nullptr);
-  state->writerMutex = CreateMutexA(nullptr, FALSE, nullptr);
-  state->noWriters = CreateEventA(nullptr, TRUE, TRUE, nullptr);
-  state->noReaders = CreateEventA(nullptr, TRUE, TRUE, nullptr);
+  state->wakeTokens = CreateSemaphoreA(nullptr, 0, 0x7FFFFFFF, nullptr);
+  state->allAwake = CreateEventA(nullptr, FALSE, FALSE, nullptr);
   return state;
 }
 
 void DestroyLockState(LockState* state) {
-  for (HANDLE h : {state->stateMutex, state->writerMutex, state->noWriters, state->noReaders})
+  for (HANDLE h : {state->stateMutex, state->wakeTokens, state->allAwake})
     if (h != nullptr) CloseHandle(h);
   delete state;
 }
 
-namespace {
-
-bool WaitAll(const HANDLE* handles, DWORD count) {
-  return WaitForMultipleObjects(count, handles, TRUE, INFINITE) < WAIT_OBJECT_0 + count;
-}
-
-bool TakeStateMutex(LockState* state) {
-  return WaitForSingleObject(state->stateMutex, INFINITE) == WAIT_OBJECT_0;
-}
-
-}  // namespace
-
-bool AcquireShared(LockState* state) {
-  const HANDLE both[2] = {state->stateMutex, state->noWriters};
-  if (!WaitAll(both, 2)) return false;
-  ++state->readers;
-  ResetEvent(state->noReaders);
-  ReleaseMutex(state->stateMutex);
-  return true;
-}
-
-bool ReleaseShared(LockState* state) {
-  if (!TakeStateMutex(state)) return false;
-  if (--state->readers == 0) SetEvent(state->noReaders);
-  ReleaseMutex(state->stateMutex);
-  return true;
-}
-
-bool AcquireExclusive(LockState* state) {
-  if (!TakeStateMutex(state)) return false;
-  ++state->writers;
-  ResetEvent(state->noWriters);
-  ReleaseMutex(state->stateMutex);
-
-  const HANDLE all[3] = {state->stateMutex, state->noReaders, state->writerMutex};
-  if (WaitAll(all, 3)) {
+bool WaitForLockChange(LockState* state, const std::atomic<uint32_t>& word, uint32_t seen) {
+  if (WaitForSingleObject(state->stateMutex, INFINITE) != WAIT_OBJECT_0) return false;
+  if (word.load(std::memory_order_relaxed) != seen) {
     ReleaseMutex(state->stateMutex);
     return true;
   }
-  // Undo the registration so that other threads are not kept out by it.
-  WaitForSingleObject(state->stateMutex, INFINITE);
-  if (--state->writers == 0) SetEvent(state->noWriters);
-  ReleaseMutex(state->stateMutex);
-  return false;
+  InterlockedIncrement(&state->sleepers);
+  // Gives the mutex back and sleeps in one step: no wake falls between.
+  const DWORD slept = SignalObjectAndWait(state->stateMutex, state->wakeTokens, INFINITE, FALSE);
+  if (InterlockedDecrement(&state->sleepers) == 0 && InterlockedCompareExchange(&state->waking, 0, 0) != 0)
+    SetEvent(state->allAwake);
+  return slept == WAIT_OBJECT_0;
 }
 
-bool ReleaseExclusive(LockState* state) {
-  if (!TakeStateMutex(state)) return false;
-  ReleaseMutex(state->writerMutex);
-  if (--state->writers == 0) SetEvent(state->noWriters);
+void WakeLockWaiters(LockState* state, std::atomic<uint32_t>& /*word*/) {
+  if (WaitForSingleObject(state->stateMutex, INFINITE) != WAIT_OBJECT_0) return;
+  // Nobody starts to sleep while the mutex is held here.
+  const LONG count = InterlockedCompareExchange(&state->sleepers, 0, 0);
+  if (count > 0) {
+    InterlockedExchange(&state->waking, 1);
+    if (ReleaseSemaphore(state->wakeTokens, count, nullptr)) WaitForSingleObject(state->allAwake, INFINITE);
+    InterlockedExchange(&state->waking, 0);
+  }
   ReleaseMutex(state->stateMutex);
-  return true;
 }
 
 }  // namespace platform

@@ -29,8 +29,18 @@ constexpr int32_t defaultPartLimit = 5;
 struct CheckContext {
   // The options in force for the call, and the carry-over of its session,
   // which a hit in a replacement list empties.
-  CheckContext(uint32_t options, CarryOver& carryOver)
-      : carryOver(carryOver), options(options), costs(CurrentCostTable()) {}
+  CheckContext(uint32_t options, CarryOver& carryOver) : CheckContext(options, carryOver, WithoutCosts{}) {
+    costs = CurrentCostTable();
+  }
+  // For the commands that verify or look words up: only the suggestion
+  // searches read the costs, and a call that runs none need not copy them.
+  struct WithoutCosts {};
+  CheckContext(uint32_t options, CarryOver& carryOver, WithoutCosts) : carryOver(carryOver), options(options) {
+    // The rest of each buffer is written before it is read; setting it all
+    // would cost a call more than its lookup of a short word.
+    wordUnits[0] = wordUnits[1] = 0;
+    candidateUnits[0] = candidateUnits[1] = 0;
+  }
   // word, wholeWord and candidate point into the record itself.
   CheckContext(const CheckContext&) = delete;
   CheckContext& operator=(const CheckContext&) = delete;
@@ -55,10 +65,11 @@ struct CheckContext {
   // it otherwise.
   bool lexiconsReadable = false;
   // The lexicons the call consults, in order; the empty ones of the call's
-  // list are left out, but count towards its limit in listedCount.
+  // list are left out, but count towards its limit in listedCount. Only
+  // the first callListCount are set.
   int32_t callListCount = 0;
   int32_t listedCount = 0;
-  Lexicon* callList[callListCapacity] = {};
+  Lexicon* callList[callListCapacity];
   // The classes that some analysis of a main lexicon of the call list
   // attaches to (FlagTable::AttachClasses): what a later part may join.
   uint64_t attachClasses = 0;
@@ -73,14 +84,14 @@ struct CheckContext {
 
  private:
   // A zero before the first unit, so a look one unit back reads 0.
-  char16_t wordUnits[1 + wordBufferUnits] = {};
+  char16_t wordUnits[1 + wordBufferUnits];
 
  public:
   char16_t* const word = wordUnits + 1;
   const char16_t* wholeWord = word;
 
  private:
-  char16_t candidateUnits[1 + candidateCapacity] = {};
+  char16_t candidateUnits[1 + candidateCapacity];
 
  public:
   char16_t* const candidate = candidateUnits + 1;
@@ -90,6 +101,7 @@ struct CheckContext {
   // no lookup runs.
   char16_t* formEnd = nullptr;
   // The call's own copy: a continuation may lower the junction cost here
-  // without touching the process-wide table.
+  // without touching the process-wide table. Unset in a context built
+  // WithoutCosts.
   CostValues costs;
 };

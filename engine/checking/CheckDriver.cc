@@ -107,7 +107,7 @@ ResultCode CheckDriver::AnalyseWord(CheckContext& context, char16_t* word, const
 
 ResultCode CheckDriver::VerifyRange(uint32_t command, const CheckInput& input, CheckOutput& output,
                                     bool lexiconsReadable) {
-  CheckContext context = NewContext();
+  CheckContext context = NewLookupContext();
   context.lexiconsReadable = lexiconsReadable;
   ReadLockGuard guard(engineLock);
   if (const ResultCode built = BuildCallList(context, &input, 1); built != ResultOk) return built;

@@ -12,6 +12,7 @@
 #include "engine/LexiconsInForce.h"
 #include "engine/ReaderWriterLock.h"
 #include "engine/ResultCodes.h"
+#include "engine/checking/CallListCache.h"
 #include "engine/checking/CheckContext.h"
 #include "engine/lexicon/LexiconTable.h"
 #include "engine/text/CarryOver.h"
@@ -29,11 +30,15 @@ static_assert(HyphenationNotFound == ResultOutOfMemory);
 class CheckDriver {
  public:
   CheckDriver(const std::atomic<uint32_t>& optionWord, CarryOver& carryOver, const LexiconTable& lexicons,
-              ReaderWriterLock& engineLock)
-      : optionWord(optionWord), carryOver(carryOver), lexicons(lexicons), engineLock(engineLock) {}
+              ReaderWriterLock& engineLock, CallListCache& callLists)
+      : optionWord(optionWord), carryOver(carryOver), lexicons(lexicons), engineLock(engineLock), callLists(callLists) {}
 
-  // The record of one call, with the options in force now.
+  // The record of one call, with the options in force now; a lookup's
+  // record leaves out the costs of the suggestion searches.
   CheckContext NewContext() const { return CheckContext(optionWord.load(), carryOver); }
+  CheckContext NewLookupContext() const {
+    return CheckContext(optionWord.load(), carryOver, CheckContext::WithoutCosts{});
+  }
   ReaderWriterLock& EngineLock() const { return engineLock; }
 
   // What every command does first: the output's counters and the first two
@@ -48,6 +53,7 @@ class CheckDriver {
   // Cuts the first word of the range for the suggestion commands and for
   // dictionary hyphenation: call list, word, position and case code.
   ResultCode AnalyseWord(CheckContext& context, char16_t* word, const CheckInput& input, CheckOutput& output);
+  // Under the engine lock, held either way.
   ResultCode BuildCallList(CheckContext& context, const CheckInput* input, uint32_t mode);
   ResultCode AddToCallList(CheckContext& context, int64_t handle, uint32_t mode);
 
@@ -66,4 +72,5 @@ class CheckDriver {
   CarryOver& carryOver;
   const LexiconTable& lexicons;
   ReaderWriterLock& engineLock;
+  CallListCache& callLists;
 };

@@ -8,7 +8,7 @@
 ResultCode CheckDriver::HyphenateWord(const char16_t* word, uint32_t length, char16_t* buffer, uint32_t capacity,
                                       const LexiconsInForce* inForce) {
   if (word == nullptr || buffer == nullptr) return ResultBadArgument;
-  CheckContext context = NewContext();
+  CheckContext context = NewLookupContext();
   // No handle array and one handle: every open lexicon.
   const CheckInput input{word, nullptr, length, 1, 0, 0, length};
   SuggestionEntry entry{};

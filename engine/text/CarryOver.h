@@ -26,10 +26,17 @@ class CarryOver {
   CarryOver& operator=(const CarryOver&) = delete;
 
   int16_t SentenceState() const { return sentenceState.load(std::memory_order_relaxed); }
-  void SetSentenceState(int16_t state) { sentenceState.store(state, std::memory_order_relaxed); }
+  // Stores only a change: checks of a shared session would otherwise move
+  // the line between their cores on every word.
+  void SetSentenceState(int16_t state) {
+    if (sentenceState.load(std::memory_order_relaxed) != state) sentenceState.store(state, std::memory_order_relaxed);
+  }
 
   const char16_t* PreviousWord() const { return previousWord; }
-  void ClearPreviousWord() { std::atomic_ref<char16_t>(previousWord[0]).store(0, std::memory_order_relaxed); }
+  void ClearPreviousWord() {
+    std::atomic_ref<char16_t> first(previousWord[0]);
+    if (first.load(std::memory_order_relaxed) != 0) first.store(0, std::memory_order_relaxed);
+  }
   // The repeated-word test: compares the word with the previous word, then
   // keeps the word there. True when they are equal ignoring case.
   bool RepeatsPreviousWord(const char16_t* word);

@@ -1,0 +1,52 @@
+// The parts of a check's lexicon list that the engine's own lexicons
+// decide, kept from call to call: the open exclusion list and the three
+// built-in lists, which every check consults before the caller's, and
+// every open lexicon, which dictionary hyphenation consults. Only a writer
+// of the engine's lock changes them (a lexicon opened or closed, a list
+// changed, which may empty it), so the parts stay good while the lock's
+// write generation is the one they were built at. The calls of a session
+// share them; the first that finds them stale builds them again.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+
+#include "engine/ResultCodes.h"
+#include "engine/checking/CheckContext.h"
+
+class LexiconTable;
+
+struct CallListPart {
+  // What building the list the usual way returned, and the list as that
+  // left it; only the first count entries are set.
+  ResultCode result = ResultOk;
+  int32_t count = 0;
+  int32_t listed = 0;
+  uint64_t attachClasses = 0;
+  Lexicon* lexicons[callListCapacity];
+
+  // Into a context whose call list is empty: the part's result.
+  ResultCode CopyInto(CheckContext& context) const;
+};
+
+class CallListCache {
+ public:
+  CallListCache() = default;
+  CallListCache(const CallListCache&) = delete;
+  CallListCache& operator=(const CallListCache&) = delete;
+
+  // The caller holds the engine's lock, whose write generation it passes.
+  void Refresh(const LexiconTable& lexicons, uint64_t generation);
+  const CallListPart& Leading() const { return leading; }
+  const CallListPart& EveryOpen() const { return everyOpen; }
+
+ private:
+  static constexpr uint64_t neverBuilt = UINT64_MAX;
+
+  // Set, with release, once the parts of that generation are in place.
+  std::atomic<uint64_t> builtAt{neverBuilt};
+  std::mutex building;
+  CallListPart leading;
+  CallListPart everyOpen;
+};
