@@ -10,9 +10,9 @@
 //   build/benchmarks/thread_benchmark --calls N --single
 //
 // Each call's text is copied to the calling thread's stack first, as a
-// host's word buffer; --heap-text passes the text where it lies, so that
-// on processors without transactions every call also pays a system call
-// for its probes.
+// host's word buffer, which the probes answer without touching it;
+// --heap-text passes the text where it lies, off the stack, where the
+// probes touch it under their fault handler.
 //
 // --single makes N calls on one thread and nothing else, for callgrind:
 //   valgrind --tool=callgrind --toggle-collect=SpellerCheck thread_benchmark --calls 100000 --single
