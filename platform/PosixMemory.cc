@@ -82,6 +82,21 @@ struct LiveStack {
   return {frame, range.high};
 }
 
+// How many of the regions, from the first, the kernel could copy: a copy
+// of a byte onto itself for a write probe, into scratch for a read probe.
+size_t CopiedByKernel(const MemoryProbe* pending, size_t asked) {
+  std::array<unsigned char, batchLimit> scratch;
+  std::array<iovec, batchLimit> local, remote;
+  for (size_t i = 0; i < asked; ++i) {
+    void* target = const_cast<void*>(pending[i].p);
+    remote[i] = {target, 1};
+    local[i] = {pending[i].write ? target : &scratch[i], 1};
+  }
+  const ssize_t copied =
+      ::process_vm_readv(processId.load(std::memory_order_relaxed), local.data(), asked, remote.data(), asked, 0);
+  return copied < 0 ? 0 : static_cast<size_t>(copied);
+}
+
 }  // namespace
 
 size_t FirstInaccessible(const MemoryProbe* probes, size_t count) {
@@ -89,8 +104,6 @@ size_t FirstInaccessible(const MemoryProbe* probes, size_t count) {
   const LiveStack stack = CurrentLiveStack();
   size_t checked = 0;
   while (checked < count) {
-    std::array<unsigned char, batchLimit> scratch;
-    std::array<iovec, batchLimit> local, remote;
     // Regions that need to be touched, and the probe index that each one is.
     std::array<MemoryProbe, batchLimit> pending;
     std::array<size_t, batchLimit> index;
@@ -100,22 +113,14 @@ size_t FirstInaccessible(const MemoryProbe* probes, size_t count) {
       const MemoryProbe& probe = probes[next];
       if (probe.p == nullptr) break;
       if (stack.Holds(probe.p)) continue;
-      void* target = const_cast<void*>(probe.p);
-      remote[asked] = {target, 1};
-      local[asked] = {probe.write ? target : &scratch[asked], 1};
       pending[asked] = probe;
       index[asked++] = next;
     }
     if (asked > 0) {
-      const size_t faulted = FirstFaultingTouch(pending.data(), asked);
-      if (faulted == touchUnguarded && !TouchedInTransaction(pending.data(), asked)) {
-        const ssize_t copied = ::process_vm_readv(processId.load(std::memory_order_relaxed), local.data(), asked,
-                                                  remote.data(), asked, 0);
-        const size_t passed = copied < 0 ? 0 : static_cast<size_t>(copied);
-        if (passed < asked) return index[passed];
-      } else if (faulted != touchUnguarded && faulted < asked) {
-        return index[faulted];
-      }
+      size_t passed = FirstFaultingTouch(pending.data(), asked);
+      if (passed == touchUnguarded)
+        passed = TouchedInTransaction(pending.data(), asked) ? asked : CopiedByKernel(pending.data(), asked);
+      if (passed < asked) return index[passed];
     }
     checked = next;
     if (checked < count && probes[checked].p == nullptr) return checked;
