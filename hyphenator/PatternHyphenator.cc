@@ -150,6 +150,44 @@ void PatternHyphenator::IndexPatterns() {
     for (uint16_t next = trie.Node(child).firstChild; next != 0; next = trie.Node(next).nextSibling)
       row[trie.Node(next).nodeChar] = next;
   }
+  listsFlat = LayOutChildLists();
+}
+
+bool PatternHyphenator::LayOutChildLists() {
+  const PatternTrie& trie = patterns.trie;
+  const size_t nodeCount = trie.NodeCount();
+  // A tree has one list entry a node; a file whose lists share their tails
+  // may ask for far more, and then walks the sibling links instead.
+  const size_t entryLimit = 2 * patternNodeCapacity;
+  try {
+    childLists.assign(nodeCount, ChildList{});
+    childLetters.clear();
+    childNodes.clear();
+    // Where each list start was laid out, with its length; length 0: not yet.
+    std::vector<ChildList> laidOut(nodeCount);
+    for (size_t node = 0; node < nodeCount; ++node) {
+      const PatternNode& here = trie.Node(static_cast<uint16_t>(node));
+      ChildList& list = childLists[node];
+      list.op = here.nodeOp;
+      if (here.firstChild == 0) continue;
+      ChildList& start = laidOut[here.firstChild];
+      if (start.length == 0) {
+        start.begin = static_cast<uint32_t>(childLetters.size());
+        for (uint16_t child = here.firstChild; child != 0; child = trie.Node(child).nextSibling) {
+          childLetters.push_back(trie.Node(child).nodeChar);
+          childNodes.push_back(child);
+        }
+        // Siblings ascend strictly: a list holds at most 256.
+        start.length = static_cast<uint16_t>(childLetters.size() - start.begin);
+        if (childLetters.size() > entryLimit) return false;
+      }
+      list.begin = start.begin;
+      list.length = start.length;
+    }
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  return true;
 }
 
 void PatternHyphenator::ApplyPatterns() {
@@ -157,16 +195,26 @@ void PatternHyphenator::ApplyPatterns() {
     if (MatchFrom(start)) return;
 }
 
+inline uint16_t PatternHyphenator::ChildOf(uint16_t node, uint8_t c) const {
+  if (!listsFlat) return patterns.trie.FindChild(node, c);
+  const ChildList& list = childLists[node];
+  const uint8_t* const letters = childLetters.data() + list.begin;
+  for (uint32_t i = 0; i < list.length; ++i) {
+    if (letters[i] == c) return childNodes[list.begin + i];
+    if (letters[i] > c) return 0;
+  }
+  return 0;
+}
+
 bool PatternHyphenator::MatchFrom(int32_t start) {
-  const PatternTrie& trie = patterns.trie;
   const uint8_t first = LetterAt(start);
   uint16_t node = rootChildren[first];
   for (int32_t q = start;; ++q) {
     if (node == 0) return false;
-    if (const uint16_t op = trie.Node(node).nodeOp; op != 0) ApplyOps(q, op);
+    if (const uint16_t op = OpOf(node); op != 0) ApplyOps(q, op);
     if (q == wordEnd) return true;
     const uint8_t next = LetterAt(q + 1);
-    node = q == start ? grandChildren[rootChildRanks[first]][next] : trie.FindChild(node, next);
+    node = q == start ? grandChildren[rootChildRanks[first]][next] : ChildOf(node, next);
   }
 }
 

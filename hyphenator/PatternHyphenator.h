@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/LexiconsInForce.h"
 #include "engine/ReaderWriterLock.h"
@@ -51,7 +52,12 @@ class PatternHyphenator {
   void ApplyPatterns();
   // The tables of the trie's first two levels, from the loaded patterns.
   void IndexPatterns();
+  // The child lists laid out flat (LayOutChildLists), or false, when they
+  // are not, for the trie's own sibling links.
+  bool LayOutChildLists();
   bool MatchFrom(int32_t start);
+  uint16_t ChildOf(uint16_t node, uint8_t c) const;
+  uint16_t OpOf(uint16_t node) const { return listsFlat ? childLists[node].op : patterns.trie.Node(node).nodeOp; }
   void ApplyOps(int32_t position, uint16_t op);
   void MarkBreaks(uint32_t* breakCodes, uint8_t* changeBytes, const uint8_t* word);
   // The letter at a position of the letter-code word, and the value of the
@@ -75,4 +81,17 @@ class PatternHyphenator {
   uint16_t rootChildren[256] = {};
   uint8_t rootChildRanks[256] = {};
   uint16_t grandChildren[256][256] = {};
+  // Deeper down, each node's child list with its letters side by side, so
+  // that a child is found by a scan of adjacent bytes rather than by a
+  // chase of sibling links through the trie. A list that several nodes
+  // share (a file may link one list from many places) is laid out once.
+  struct ChildList {
+    uint32_t begin = 0;  // in childLetters and childNodes
+    uint16_t op = 0;     // the node's own op
+    uint16_t length = 0;
+  };
+  bool listsFlat = false;
+  std::vector<ChildList> childLists;
+  std::vector<uint8_t> childLetters;
+  std::vector<uint16_t> childNodes;
 };

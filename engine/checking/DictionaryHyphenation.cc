@@ -16,9 +16,13 @@ ResultCode CheckDriver::HyphenateWord(const char16_t* word, uint32_t length, cha
   ReadLockGuard guard(engineLock);
   if (inForce != nullptr && !inForce->Holds()) return ResultBadLexiconId;
   // A range too long for a word (ResultOutOfMemory from the analysis) is no
-  // lexicon's word either.
-  if (const ResultCode analysed = AnalyseWord(context, context.word, input, output); analysed != ResultOk)
-    return analysed == ResultOutOfMemory ? HyphenationNotFound : analysed;
+  // lexicon's word either; nor is any word when every open lexicon is empty,
+  // and then the word need not be cut.
+  if (length >= suggestRangeLimit) return HyphenationNotFound;
+  if (const ResultCode built = BuildCallList(context, &input, 0); built != ResultOk)
+    return built == ResultOutOfMemory ? HyphenationNotFound : built;
+  if (context.callListCount == 0) return HyphenationNotFound;
+  CutWord(context, context.word, input, output);
   return LookupFormInLexicons(context, context.word, output);
 }
 
