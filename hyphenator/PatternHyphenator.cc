@@ -60,7 +60,7 @@ void PatternHyphenator::DropPatterns() {
 }
 
 ResultCode PatternHyphenator::HyphenateByPatterns(const char16_t* word, uint32_t length, HyphenOutput& output,
-                                                  ReaderWriterLock& lock, const LexiconsInForce* callers) {
+                                                  ReaderWriterLock& lock, const LexiconsInForce* callers) const {
   const uint32_t count = output.count;
   // The letters are coded while the whole word is tested, in one pass, and
   // before the lock is taken.
@@ -77,7 +77,7 @@ ResultCode PatternHyphenator::HyphenateByPatterns(const char16_t* word, uint32_t
     return ResultOk;
   }
   letterWord[m] = 0;
-  WriteLockGuard own(lock);
+  ReadLockGuard shared(lock);
   // A close, or a close and a re-open under a new id, may have run while
   // the check waited for the lock: the patterns now held are not the
   // caller's lexicon's.
@@ -91,22 +91,24 @@ ResultCode PatternHyphenator::HyphenateByPatterns(const char16_t* word, uint32_t
 }
 
 void PatternHyphenator::HyphenateLetters(const uint8_t* word, uint32_t* caseClass, uint32_t* breakCodes,
-                                         uint8_t* changeBytes, uint32_t count) {
+                                         uint8_t* changeBytes, uint32_t count) const {
   if (word[0] == 0) return;
   // Without patterns (none opened, or the last file was refused) nothing
   // is matched: the word has no break.
-  const bool prepared = patternsLoaded && PrepareWord(word);
+  PreparedWord prepared;
+  const bool isPrepared = patternsLoaded && PrepareWord(word, prepared);
   for (uint32_t j = 0; j < count; ++j) breakCodes[j] = BreakNone;
   std::memset(changeBytes, ' ', count);
   changeBytes[count - 1] = 0;
-  if (prepared) {
-    ApplyPatterns();
-    MarkBreaks(breakCodes, changeBytes, word);
+  if (isPrepared) {
+    ApplyPatterns(prepared);
+    MarkBreaks(prepared, breakCodes, changeBytes, word);
   }
   *caseClass = CaseLower;
 }
 
-bool PatternHyphenator::PrepareWord(const uint8_t* word) {
+bool PatternHyphenator::PrepareWord(const uint8_t* word, PreparedWord& prepared) const {
+  auto& [wordStart, wordEnd, letters, values] = prepared;
   letters[0] = '.';
   values[0] = '0';
   int32_t length = 0;
@@ -150,27 +152,76 @@ void PatternHyphenator::IndexPatterns() {
     for (uint16_t next = trie.Node(child).firstChild; next != 0; next = trie.Node(next).nextSibling)
       row[trie.Node(next).nodeChar] = next;
   }
+  listsFlat = LayOutChildLists();
 }
 
-void PatternHyphenator::ApplyPatterns() {
-  for (int32_t start = wordStart - 1; start <= wordEnd; ++start)
-    if (MatchFrom(start)) return;
-}
-
-bool PatternHyphenator::MatchFrom(int32_t start) {
+bool PatternHyphenator::LayOutChildLists() {
   const PatternTrie& trie = patterns.trie;
-  const uint8_t first = LetterAt(start);
+  const size_t nodeCount = trie.NodeCount();
+  // A tree has one list entry a node; a file whose lists share their tails
+  // may ask for far more, and then walks the sibling links instead.
+  const size_t entryLimit = 2 * patternNodeCapacity;
+  try {
+    childLists.assign(nodeCount, ChildList{});
+    childLetters.clear();
+    childNodes.clear();
+    // Where each list start was laid out, with its length; length 0: not yet.
+    std::vector<ChildList> laidOut(nodeCount);
+    for (size_t node = 0; node < nodeCount; ++node) {
+      const PatternNode& here = trie.Node(static_cast<uint16_t>(node));
+      ChildList& list = childLists[node];
+      list.op = here.nodeOp;
+      if (here.firstChild == 0) continue;
+      ChildList& start = laidOut[here.firstChild];
+      if (start.length == 0) {
+        start.begin = static_cast<uint32_t>(childLetters.size());
+        for (uint16_t child = here.firstChild; child != 0; child = trie.Node(child).nextSibling) {
+          childLetters.push_back(trie.Node(child).nodeChar);
+          childNodes.push_back(child);
+        }
+        // Siblings ascend strictly: a list holds at most 256.
+        start.length = static_cast<uint16_t>(childLetters.size() - start.begin);
+        if (childLetters.size() > entryLimit) return false;
+      }
+      list.begin = start.begin;
+      list.length = start.length;
+    }
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  return true;
+}
+
+void PatternHyphenator::ApplyPatterns(PreparedWord& prepared) const {
+  for (int32_t start = prepared.wordStart - 1; start <= prepared.wordEnd; ++start)
+    if (MatchFrom(prepared, start)) return;
+}
+
+inline uint16_t PatternHyphenator::ChildOf(uint16_t node, uint8_t c) const {
+  if (!listsFlat) return patterns.trie.FindChild(node, c);
+  const ChildList& list = childLists[node];
+  const uint8_t* const letters = childLetters.data() + list.begin;
+  for (uint32_t i = 0; i < list.length; ++i) {
+    if (letters[i] == c) return childNodes[list.begin + i];
+    if (letters[i] > c) return 0;
+  }
+  return 0;
+}
+
+bool PatternHyphenator::MatchFrom(PreparedWord& prepared, int32_t start) const {
+  const int32_t wordEnd = prepared.wordEnd;
+  const uint8_t first = prepared.LetterAt(start);
   uint16_t node = rootChildren[first];
   for (int32_t q = start;; ++q) {
     if (node == 0) return false;
-    if (const uint16_t op = trie.Node(node).nodeOp; op != 0) ApplyOps(q, op);
+    if (const uint16_t op = OpOf(node); op != 0) ApplyOps(prepared, q, op);
     if (q == wordEnd) return true;
-    const uint8_t next = LetterAt(q + 1);
-    node = q == start ? grandChildren[rootChildRanks[first]][next] : trie.FindChild(node, next);
+    const uint8_t next = prepared.LetterAt(q + 1);
+    node = q == start ? grandChildren[rootChildRanks[first]][next] : ChildOf(node, next);
   }
 }
 
-void PatternHyphenator::ApplyOps(int32_t position, uint16_t op) {
+void PatternHyphenator::ApplyOps(PreparedWord& prepared, int32_t position, uint16_t op) const {
   const PatternTrie& trie = patterns.trie;
   // The file reader took only chains that end within the table. Entries
   // that a malformed file places outside the word are passed over.
@@ -178,22 +229,23 @@ void PatternHyphenator::ApplyOps(int32_t position, uint16_t op) {
   for (; op != 0; op = trie.Op(op).opNext) {
     const PatternOp& entry = trie.Op(op);
     x -= entry.opDistance;
-    if (x < wordStart - 1 || x > wordEnd + 1) continue;
+    if (x < prepared.wordStart - 1 || x > prepared.wordEnd + 1) continue;
     const auto digit = static_cast<uint8_t>('0' + entry.opValue);
-    uint8_t& value = ValueBefore(x);
+    uint8_t& value = prepared.ValueBefore(x);
     if (value < digit) value = digit;
   }
 }
 
-void PatternHyphenator::MarkBreaks(uint32_t* breakCodes, uint8_t* changeBytes, const uint8_t* word) {
+void PatternHyphenator::MarkBreaks(const PreparedWord& prepared, uint32_t* breakCodes, uint8_t* changeBytes,
+                                   const uint8_t* word) const {
   bool afterHyphen = false;
-  for (int32_t p = wordStart + 2; p <= wordEnd - 2; ++p) {
-    if (LetterAt(p) == '-') {
+  for (int32_t p = prepared.wordStart + 2; p <= prepared.wordEnd - 2; ++p) {
+    if (prepared.LetterAt(p) == '-') {
       breakCodes[p] = BreakAfterHyphen;
       afterHyphen = true;
-    } else if ((ValueBefore(p) & 1) == 0) {
+    } else if ((prepared.values[p + 1 - prepared.wordStart] & 1) == 0) {
       afterHyphen = false;
-    } else if (LetterAt(p - 1) != '-' && LetterAt(p + 2) != '-') {
+    } else if (prepared.LetterAt(p - 1) != '-' && prepared.LetterAt(p + 2) != '-') {
       if (!afterHyphen) breakCodes[p - 1] = BreakHyphen;
       afterHyphen = false;
       if (AsksForHook(patterns.letterClasses[word[p]]) && hook) {

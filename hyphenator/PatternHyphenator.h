@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/LexiconsInForce.h"
 #include "engine/ReaderWriterLock.h"
@@ -35,39 +36,49 @@ class PatternHyphenator {
   // The breaks of the word's length units into output, whose count is 1
   // to 512 (the export refuses any other). A word with a unit that has no
   // letter code comes back as it is in the change buffer. Loads and drops
-  // run under lock, and the prepared word lives here: once the word is
-  // coded the call holds lock exclusively, and then answers
-  // ResultBadLexiconId when callers (if given) no longer holds, for the
-  // tables are another lexicon's or none. 0 otherwise.
+  // run under lock held exclusively; once the word is coded the call holds
+  // lock shared (the word being hyphenated lives on its stack), and then
+  // answers ResultBadLexiconId when callers (if given) no longer holds, for
+  // the tables are another lexicon's or none. 0 otherwise.
   ResultCode HyphenateByPatterns(const char16_t* word, uint32_t length, HyphenOutput& output, ReaderWriterLock& lock,
-                                 const LexiconsInForce* callers = nullptr);
+                                 const LexiconsInForce* callers = nullptr) const;
 
  private:
+  // The word being hyphenated, prepared through the letter classes, with
+  // the values of its boundaries.
+  struct PreparedWord {
+    // Positions in the letter-code word: the first letter, and the unit
+    // that ended the prepared word; wordEnd - wordStart letters lie between.
+    int32_t wordStart = 0;
+    int32_t wordEnd = 0;
+    uint8_t letters[preparedLetterCapacity + 3];
+    uint8_t values[preparedLetterCapacity + 4];
+    // The letter at a position of the letter-code word, and the value of
+    // the boundary before it; wordStart - 1 is the leading '.', wordEnd the
+    // trailing one.
+    uint8_t LetterAt(int32_t position) const { return letters[position + 1 - wordStart]; }
+    uint8_t& ValueBefore(int32_t position) { return values[position + 1 - wordStart]; }
+  };
+
   // The road on the zero-terminated letter-code word: count break codes
   // and count change bytes, none for an empty word.
   void HyphenateLetters(const uint8_t* word, uint32_t* caseClass, uint32_t* breakCodes, uint8_t* changeBytes,
-                        uint32_t count);
-  bool PrepareWord(const uint8_t* word);
-  void ApplyPatterns();
+                        uint32_t count) const;
+  bool PrepareWord(const uint8_t* word, PreparedWord& prepared) const;
+  void ApplyPatterns(PreparedWord& prepared) const;
   // The tables of the trie's first two levels, from the loaded patterns.
   void IndexPatterns();
-  bool MatchFrom(int32_t start);
-  void ApplyOps(int32_t position, uint16_t op);
-  void MarkBreaks(uint32_t* breakCodes, uint8_t* changeBytes, const uint8_t* word);
-  // The letter at a position of the letter-code word, and the value of the
-  // boundary before it; wordStart - 1 is the leading '.', wordEnd the
-  // trailing one.
-  uint8_t LetterAt(int32_t position) const { return letters[position + 1 - wordStart]; }
-  uint8_t& ValueBefore(int32_t position) { return values[position + 1 - wordStart]; }
+  // The child lists laid out flat (LayOutChildLists), or false, when they
+  // are not, for the trie's own sibling links.
+  bool LayOutChildLists();
+  bool MatchFrom(PreparedWord& prepared, int32_t start) const;
+  uint16_t ChildOf(uint16_t node, uint8_t c) const;
+  uint16_t OpOf(uint16_t node) const { return listsFlat ? childLists[node].op : patterns.trie.Node(node).nodeOp; }
+  void ApplyOps(PreparedWord& prepared, int32_t position, uint16_t op) const;
+  void MarkBreaks(const PreparedWord& prepared, uint32_t* breakCodes, uint8_t* changeBytes, const uint8_t* word) const;
 
   bool patternsLoaded = false;
   std::unique_ptr<HyphenationHook> hook;
-  // Positions in the letter-code word: the first letter, and the unit that
-  // ended the prepared word; wordEnd - wordStart letters lie between them.
-  int32_t wordStart = 0;
-  int32_t wordEnd = 0;
-  uint8_t letters[preparedLetterCapacity + 3] = {};
-  uint8_t values[preparedLetterCapacity + 4] = {};
   PatternTables patterns;
   // Every start position of a word looks up a child of the root and one of
   // its children, in lists that hold most letters: tables index them by
@@ -75,4 +86,17 @@ class PatternHyphenator {
   uint16_t rootChildren[256] = {};
   uint8_t rootChildRanks[256] = {};
   uint16_t grandChildren[256][256] = {};
+  // Deeper down, each node's child list with its letters side by side, so
+  // that a child is found by a scan of adjacent bytes rather than by a
+  // chase of sibling links through the trie. A list that several nodes
+  // share (a file may link one list from many places) is laid out once.
+  struct ChildList {
+    uint32_t begin = 0;  // in childLetters and childNodes
+    uint16_t op = 0;     // the node's own op
+    uint16_t length = 0;
+  };
+  bool listsFlat = false;
+  std::vector<ChildList> childLists;
+  std::vector<uint8_t> childLetters;
+  std::vector<uint16_t> childNodes;
 };

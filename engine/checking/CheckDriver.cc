@@ -12,8 +12,6 @@
 
 namespace {
 
-// The suggestion commands work on words shorter than this.
-constexpr uint32_t suggestRangeLimit = 200;
 // Below this share of lower-case letters, in percent, a word is re-cased
 // as one in capitals.
 constexpr uint32_t lowerSharePercent = 26;
@@ -78,6 +76,11 @@ ResultCode CheckDriver::AnalyseWord(CheckContext& context, char16_t* word, const
   if (input.rangeLength >= suggestRangeLimit) return ResultOutOfMemory;
   const uint32_t mode = (context.options & OptionSuggestFromUserFiles) != 0 ? 1 : 0;
   if (const ResultCode built = BuildCallList(context, &input, mode); built != ResultOk) return built;
+  CutWord(context, word, input, output);
+  return ResultOk;
+}
+
+void CheckDriver::CutWord(CheckContext& context, char16_t* word, const CheckInput& input, CheckOutput& output) {
   const char16_t* const text = input.text;
   const char16_t* const textEnd = text + input.textLength;
   const char16_t* const last = text + input.rangeStart + input.rangeLength;
@@ -102,7 +105,6 @@ ResultCode CheckDriver::AnalyseWord(CheckContext& context, char16_t* word, const
   }
   context.caseCode = caseCode;
   output.status = StatusOk;
-  return ResultOk;
 }
 
 ResultCode CheckDriver::VerifyRange(uint32_t command, const CheckInput& input, CheckOutput& output,

@@ -27,6 +27,10 @@ struct CheckOutput;
 constexpr uint32_t HyphenationNotFound = 1;
 static_assert(HyphenationNotFound == ResultOutOfMemory);
 
+// The suggestion commands and dictionary hyphenation work on words shorter
+// than this.
+constexpr uint32_t suggestRangeLimit = 200;
+
 class CheckDriver {
  public:
   CheckDriver(const std::atomic<uint32_t>& optionWord, CarryOver& carryOver, const LexiconTable& lexicons,
@@ -53,6 +57,8 @@ class CheckDriver {
   // Cuts the first word of the range for the suggestion commands and for
   // dictionary hyphenation: call list, word, position and case code.
   ResultCode AnalyseWord(CheckContext& context, char16_t* word, const CheckInput& input, CheckOutput& output);
+  // AnalyseWord's part after the call list: the word, position and case code.
+  void CutWord(CheckContext& context, char16_t* word, const CheckInput& input, CheckOutput& output);
   // Under the engine lock, held either way.
   ResultCode BuildCallList(CheckContext& context, const CheckInput* input, uint32_t mode);
   ResultCode AddToCallList(CheckContext& context, int64_t handle, uint32_t mode);

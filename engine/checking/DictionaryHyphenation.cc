@@ -4,6 +4,20 @@
 #include "engine/checking/CheckDriver.h"
 #include "engine/checking/Verifier.h"
 #include "engine/lexicon/Lexicon.h"
+#include "engine/lexicon/MainLexicon.h"
+
+namespace {
+
+// Only a main lexicon with words gives stored forms.
+bool AnyGivesForms(const CheckContext& context) {
+  for (int32_t i = 0; i < context.callListCount; ++i) {
+    const MainLexicon* main = AsMainLexicon(*context.callList[i]);
+    if (main != nullptr && !main->Trie().IsEmpty()) return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 ResultCode CheckDriver::HyphenateWord(const char16_t* word, uint32_t length, char16_t* buffer, uint32_t capacity,
                                       const LexiconsInForce* inForce) {
@@ -16,9 +30,13 @@ ResultCode CheckDriver::HyphenateWord(const char16_t* word, uint32_t length, cha
   ReadLockGuard guard(engineLock);
   if (inForce != nullptr && !inForce->Holds()) return ResultBadLexiconId;
   // A range too long for a word (ResultOutOfMemory from the analysis) is no
-  // lexicon's word either.
-  if (const ResultCode analysed = AnalyseWord(context, context.word, input, output); analysed != ResultOk)
-    return analysed == ResultOutOfMemory ? HyphenationNotFound : analysed;
+  // lexicon's word either; nor is any word when no open lexicon gives stored
+  // forms, and then the word need not be cut.
+  if (length >= suggestRangeLimit) return HyphenationNotFound;
+  if (const ResultCode built = BuildCallList(context, &input, 0); built != ResultOk)
+    return built == ResultOutOfMemory ? HyphenationNotFound : built;
+  if (!AnyGivesForms(context)) return HyphenationNotFound;
+  CutWord(context, context.word, input, output);
   return LookupFormInLexicons(context, context.word, output);
 }
 

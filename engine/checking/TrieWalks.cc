@@ -211,14 +211,26 @@ uint32_t TrieSearch::LookupBelow(uint32_t node, const char16_t* rest) {
       upper = ToUpperCase(rest[0]);
       const char16_t lower = ToLowerCase(rest[0]);
       // Each case by its own code: an upper case may sort after its lower
-      // case (U+0178 after U+00FF).
-      if (const uint32_t child = FindChild(node, upper); child != noNode) {
-        if (const uint32_t r = LookupThrough(child, rest + 1); r != 0) return r;
-      }
-      if (lower != upper) {
-        if (const uint32_t child = FindChild(node, lower); child != noNode) {
-          if (const uint32_t r = LookupThrough(child, rest + 1); r != 0) return r;
+      // case (U+0178 after U+00FF). One pass over the list finds both.
+      uint32_t upperChild = noNode;
+      uint32_t lowerChild = noNode;
+      if (node == root && trie->HasRootIndex(upper) && trie->HasRootIndex(lower)) {
+        upperChild = trie->RootChild(upper);
+        lowerChild = trie->RootChild(lower);
+      } else {
+        const char16_t last = upper > lower ? upper : lower;
+        for (uint32_t child = here.firstChild; child != noNode; child = Node(child).nextSibling) {
+          const uint32_t own = Node(child).code;
+          if (own > last) break;
+          if (own == upper) upperChild = child;
+          if (own == lower) lowerChild = child;
         }
+      }
+      if (upperChild != noNode) {
+        if (const uint32_t r = LookupThrough(upperChild, rest + 1); r != 0) return r;
+      }
+      if (lower != upper && lowerChild != noNode) {
+        if (const uint32_t r = LookupThrough(lowerChild, rest + 1); r != 0) return r;
       }
     }
     if (here.firstChild != noNode && Node(here.firstChild).IsTerminal()) {

@@ -1,6 +1,7 @@
 // The pattern file reader on files written here byte by byte: the header,
 // the markers, the node records with their references, and the files that
-// are refused because their tables would lead outside themselves.
+// are refused because their tables would lead outside themselves; and the
+// pattern walk over child lists that references share.
 #include "hyphenator/PatternFile.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "hyphenator/PatternHyphenator.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -30,6 +32,9 @@ struct FileParts {
   uint32_t version = patternFileVersion;
   uint16_t marker = patternMarker;
   std::vector<PatternOp> ops = std::vector<PatternOp>(patternOpCount, PatternOp{0, 0, 0});
+  // Class c for code c unless set: letters then carry the initial values of
+  // their codes' low bits.
+  bool plainLetters = false;
 
   Bytes Head() const {
     Bytes out;
@@ -40,7 +45,7 @@ struct FileParts {
     Put16(out, marker);
     out.resize(67, u'n');
     out.push_back(0);  // hook selector
-    for (int i = 0; i < 256; ++i) out.push_back(static_cast<uint8_t>(i));
+    for (int i = 0; i < 256; ++i) out.push_back(plainLetters ? 0 : static_cast<uint8_t>(i));
     for (const PatternOp& op : ops) Put16(out, op.opNext);
     for (const PatternOp& op : ops) out.push_back(op.opValue);
     for (const PatternOp& op : ops) out.push_back(op.opDistance);
@@ -163,6 +168,73 @@ TEST_F(PatternFileTest, TablesThatWouldLeadOutsideThemselvesAreRefused) {
   chained.ops[1] = PatternOp{1, 1, 2};
   chained.ops[2] = PatternOp{2, 1, 0};
   EXPECT_TRUE(Load(File(Records().Node('a', 1).None().Node('b').None(2), chained)));
+}
+
+// The pattern road over files whose child lists are shared: every list
+// start is walked as its own list, however many nodes share its tail.
+class PatternWalkTest : public PatternFileTest {
+ protected:
+  // Op 1: an odd value right after the letter that ends the pattern.
+  static FileParts Parts() {
+    FileParts parts;
+    parts.plainLetters = true;
+    parts.ops[1] = PatternOp{1, 1, 0};
+    return parts;
+  }
+  bool LoadInto(const Bytes& bytes) {
+    folder.Write("walk.pat", std::string(bytes.begin(), bytes.end()));
+    return hyphenator->LoadPatterns(folder.Wide("walk.pat").c_str()) == ResultOk;
+  }
+  // The boundaries with a break, by the unit before them.
+  std::vector<uint32_t> BreaksOf(const std::u16string& word) {
+    std::vector<uint32_t> codes(word.size() + 1, 99);
+    std::vector<char16_t> changes(word.size() + 1, u'?');
+    HyphenOutput output{codes.data(), changes.data(), static_cast<uint32_t>(codes.size()), 0};
+    EXPECT_EQ(hyphenator->HyphenateByPatterns(word.c_str(), static_cast<uint32_t>(word.size()), output, lock), 0u);
+    std::vector<uint32_t> breaks;
+    for (uint32_t j = 0; j < word.size(); ++j)
+      if (codes[j] == BreakHyphen) breaks.push_back(j);
+    return breaks;
+  }
+
+  std::unique_ptr<PatternHyphenator> hyphenator = std::make_unique<PatternHyphenator>();
+  ReaderWriterLock lock;
+};
+
+TEST_F(PatternWalkTest, AReferenceIntoAListStartsTheListThere) {
+  // Root children a and c; a's list is b, d (op 1); c's starts at a's d.
+  const Records records =
+      Records().Node('a').Node('b').None().Node('d', 1).None(2).Node('c').Reference(3).None();
+  ASSERT_TRUE(LoadInto(File(records, Parts())));
+  EXPECT_EQ(BreaksOf(u"xxadxx"), std::vector<uint32_t>{3});
+  EXPECT_EQ(BreaksOf(u"xxcdxx"), std::vector<uint32_t>{3});
+  EXPECT_EQ(BreaksOf(u"xxcbxx"), std::vector<uint32_t>{});  // b lies before c's list
+  EXPECT_EQ(BreaksOf(u"xxabxx"), std::vector<uint32_t>{});
+}
+
+TEST_F(PatternWalkTest, ListsThatShareTailsBeyondTheFlatLayoutAreWalkedAsWell) {
+  // Five pairs of root children: the first of each holds a list of the
+  // codes 1 to 239, 'b' with op 1; the second holds 239 nodes, each
+  // starting its list at another node of that list. Laid out flat, the
+  // lists would take more than twice the nodes of a pattern file.
+  Records records;
+  uint16_t lastId = 0;  // nodes are numbered as they are read
+  for (int pair = 0; pair < 5; ++pair) {
+    records.Node(static_cast<uint8_t>('k' + 2 * pair));
+    const uint16_t chain = lastId + 2;
+    for (int c = 1; c <= 239; ++c) records.Node(static_cast<uint8_t>(c), c == 'b' ? 1 : 0).None();
+    records.None().Node(static_cast<uint8_t>('l' + 2 * pair));
+    for (int c = 1; c <= 239; ++c) records.Node(static_cast<uint8_t>(c)).Reference(static_cast<uint16_t>(chain + c - 1));
+    records.None();
+    lastId = static_cast<uint16_t>(lastId + 2 * 240);
+  }
+  records.None();
+  ASSERT_TRUE(LoadInto(File(records, Parts())));
+  // l, then the node for 'a', whose list starts at the chain's 'a'.
+  EXPECT_EQ(BreaksOf(u"xlabxx"), std::vector<uint32_t>{3});
+  EXPECT_EQ(BreaksOf(u"xtabxx"), std::vector<uint32_t>{3});
+  EXPECT_EQ(BreaksOf(u"xlcbxx"), std::vector<uint32_t>{});  // the list from 'c' on has no 'b'
+  EXPECT_EQ(BreaksOf(u"xkbxxx"), std::vector<uint32_t>{2});
 }
 
 }  // namespace
