@@ -93,18 +93,14 @@ void CallListCache::Refresh(const LexiconTable& lexicons, uint64_t generation) {
   builtAt.store(generation, std::memory_order_release);
 }
 
-const CallListPart* CallListCache::WithCaller(const LexiconTable& lexicons, int64_t handle, uint32_t mode) {
-  if (!withCallerSet.load(std::memory_order_acquire)) {
-    std::lock_guard<std::mutex> guard(building);
-    if (!withCallerSet.load(std::memory_order_relaxed)) {
-      withCaller = leading;
-      if (leading.result == ResultOk) withCaller.result = AddHandle(ViewOf(withCaller), lexicons, handle, mode);
-      callerHandle = handle;
-      callerMode = mode;
-      withCallerSet.store(true, std::memory_order_release);
-    }
-  }
-  return callerHandle == handle && callerMode == mode ? &withCaller : nullptr;
+void CallListCache::KeepCaller(const LexiconTable& lexicons, int64_t handle, uint32_t mode) {
+  std::lock_guard<std::mutex> guard(building);
+  if (withCallerSet.load(std::memory_order_relaxed)) return;
+  withCaller = leading;
+  if (leading.result == ResultOk) withCaller.result = AddHandle(ViewOf(withCaller), lexicons, handle, mode);
+  callerHandle = handle;
+  callerMode = mode;
+  withCallerSet.store(true, std::memory_order_release);
 }
 
 ResultCode CheckDriver::BuildCallList(CheckContext& context, const CheckInput* input, uint32_t mode) {

@@ -45,10 +45,16 @@ class CallListCache {
   // After Refresh, under the same hold: the leading part followed by the
   // handle as the usual way adds it, or null when the generation's list is
   // kept for another handle or mode.
-  const CallListPart* WithCaller(const LexiconTable& lexicons, int64_t handle, uint32_t mode);
+  const CallListPart* WithCaller(const LexiconTable& lexicons, int64_t handle, uint32_t mode) {
+    if (!withCallerSet.load(std::memory_order_acquire)) KeepCaller(lexicons, handle, mode);
+    return callerHandle == handle && callerMode == mode ? &withCaller : nullptr;
+  }
 
  private:
   static constexpr uint64_t neverBuilt = UINT64_MAX;
+
+  // Builds withCaller for the handle unless another call has meanwhile.
+  void KeepCaller(const LexiconTable& lexicons, int64_t handle, uint32_t mode);
 
   // Set, with release, once the parts of that generation are in place.
   std::atomic<uint64_t> builtAt{neverBuilt};
