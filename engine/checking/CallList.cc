@@ -89,7 +89,18 @@ void CallListCache::Refresh(const LexiconTable& lexicons, uint64_t generation) {
   if (builtAt.load(std::memory_order_relaxed) == generation) return;
   Rebuild(leading, AddLeading, lexicons);
   Rebuild(everyOpen, AddEveryOpen, lexicons);
+  withCallerSet.store(false, std::memory_order_relaxed);
   builtAt.store(generation, std::memory_order_release);
+}
+
+void CallListCache::KeepCaller(const LexiconTable& lexicons, int64_t handle, uint32_t mode) {
+  std::lock_guard<std::mutex> guard(building);
+  if (withCallerSet.load(std::memory_order_relaxed)) return;
+  withCaller = leading;
+  if (leading.result == ResultOk) withCaller.result = AddHandle(ViewOf(withCaller), lexicons, handle, mode);
+  callerHandle = handle;
+  callerMode = mode;
+  withCallerSet.store(true, std::memory_order_release);
 }
 
 ResultCode CheckDriver::BuildCallList(CheckContext& context, const CheckInput* input, uint32_t mode) {
@@ -101,6 +112,8 @@ ResultCode CheckDriver::BuildCallList(CheckContext& context, const CheckInput* i
   // No handle array and one handle: every open lexicon.
   if (input->lexicons == nullptr && input->lexiconCount == 1) return callLists.EveryOpen().CopyInto(context);
   if (input->lexicons == nullptr || !context.lexiconsReadable) return ResultBadArgument;
+  if (input->lexiconCount == 1)
+    if (const CallListPart* kept = callLists.WithCaller(lexicons, input->lexicons[0], mode)) return kept->CopyInto(context);
   if (const ResultCode leading = callLists.Leading().CopyInto(context); leading != ResultOk) return leading;
   for (uint32_t i = 0; i < input->lexiconCount; ++i)
     if (const ResultCode added = AddToCallList(context, input->lexicons[i], mode); added != ResultOk) return added;

@@ -5,7 +5,9 @@
 // of the engine's lock changes them (a lexicon opened or closed, a list
 // changed, which may empty it), so the parts stay good while the lock's
 // write generation is the one they were built at. The calls of a session
-// share them; the first that finds them stale builds them again.
+// share them; the first that finds them stale builds them again. Beside
+// them, the leading part with the one handle that a call of the generation
+// first named: a host names the same main lexicon call after call.
 #pragma once
 
 #include <atomic>
@@ -40,13 +42,29 @@ class CallListCache {
   void Refresh(const LexiconTable& lexicons, uint64_t generation);
   const CallListPart& Leading() const { return leading; }
   const CallListPart& EveryOpen() const { return everyOpen; }
+  // After Refresh, under the same hold: the leading part followed by the
+  // handle as the usual way adds it, or null when the generation's list is
+  // kept for another handle or mode.
+  const CallListPart* WithCaller(const LexiconTable& lexicons, int64_t handle, uint32_t mode) {
+    if (!withCallerSet.load(std::memory_order_acquire)) KeepCaller(lexicons, handle, mode);
+    return callerHandle == handle && callerMode == mode ? &withCaller : nullptr;
+  }
 
  private:
   static constexpr uint64_t neverBuilt = UINT64_MAX;
+
+  // Builds withCaller for the handle unless another call has meanwhile.
+  void KeepCaller(const LexiconTable& lexicons, int64_t handle, uint32_t mode);
 
   // Set, with release, once the parts of that generation are in place.
   std::atomic<uint64_t> builtAt{neverBuilt};
   std::mutex building;
   CallListPart leading;
   CallListPart everyOpen;
+  // Cleared by a rebuild before builtAt moves; set, with release, once
+  // withCaller is in place for the generation.
+  std::atomic<bool> withCallerSet{false};
+  int64_t callerHandle = 0;
+  uint32_t callerMode = 0;
+  CallListPart withCaller;
 };

@@ -3,6 +3,8 @@
 // just past the range sees the text while one past the text sees nothing.
 #include "engine/text/Tokeniser.h"
 
+#include <cstring>
+
 #include "engine/text/CarryOver.h"
 #include "engine/text/CharClassTable.h"
 #include "engine/text/UnitKindTable.h"
@@ -16,6 +18,26 @@ constexpr uint32_t letterOrDigitClasses = ClassUpper | ClassLower | ClassCaseles
 // formed as a pointer, which could lie beyond the text's array.
 inline char16_t UnitAfter(const char16_t* p, size_t offset, const char16_t* textEnd) {
   return static_cast<size_t>(textEnd - p) > offset ? p[offset] : 0;
+}
+
+// Four units at a time, as one 64-bit word of 16-bit lanes: whether every
+// lane holds a letter from a to z, all of one class.
+constexpr bool LowerAsciiShareOneClass() {
+  constexpr CharClassTable classes;
+  for (char16_t u = u'a'; u <= u'z'; ++u)
+    if (classes.ClassOf(u) != ClassLower) return false;
+  return true;
+}
+static_assert(LowerAsciiShareOneClass());
+
+inline bool FourLowerAscii(uint64_t lanes) {
+  constexpr uint64_t ones = 0x0001000100010001;
+  constexpr uint64_t bit7 = 0x80 * ones;
+  // Below 0x80 each, so the sums below stay inside their lanes.
+  if ((lanes & (0xFF80 * ones)) != 0) return false;
+  const uint64_t atLeastA = lanes + (0x80 - u'a') * ones;
+  const uint64_t aboveZ = lanes + (0x80 - u'z' - 1) * ones;
+  return (atLeastA & ~aboveZ & bit7) == bit7;
 }
 
 inline bool IsRunMark(char16_t c) { return c == u'.' || c == u':'; }
@@ -66,9 +88,17 @@ size_t Tokeniser::TakeWord(char16_t* dst, const char16_t* src, const char16_t* l
   last = WordLimit(src, last, textEnd);
   char16_t* out = dst;
   const char16_t* p = src;
-  // The letters and digits of a word, the most of it, in one tight loop.
-  for (uint32_t cls; p < last && ((cls = CharClassOf(*p)) & letterOrDigitClasses) != 0; ++p) {
-    *out++ = *p;
+  // The letters and digits of a word, the most of it, in one tight loop,
+  // its runs of small letters four at a time.
+  for (;;) {
+    for (uint64_t lanes; last - p >= 4 && (std::memcpy(&lanes, p, sizeof lanes), FourLowerAscii(lanes)); p += 4) {
+      std::memcpy(out, &lanes, sizeof lanes);
+      out += 4;
+      flags |= ClassLower;
+    }
+    uint32_t cls;
+    if (p >= last || ((cls = CharClassOf(*p)) & letterOrDigitClasses) == 0) break;
+    *out++ = *p++;
     flags |= cls;
   }
   for (bool more = true; more && p < last;) {

@@ -119,6 +119,15 @@ const TakeCase takeCases[] = {
     {"PeriodBeforeLetterPastRange", u"a.b", 0, 2, u"a.", 2, L | O},
     {"HyphenIsTakenUpToRangeEnd", u"a-b", 0, 2, u"a--", 2, L | O | TH},
     {"StartsInsideText", u"ab cd", 3, whole, u"cd", 2, L},
+    // Small letters are taken four at a time: what borders them, inside
+    // and at the edges of a group of four.
+    {"CapitalInsideSmallLetters", u"abcdEfghi", 0, whole, u"abcdEfghi", 9, U | L},
+    {"LowByteOfASmallLetter", u"abc\u2061defgh", 0, whole, u"abc", 3, L},
+    {"UnitBelowA", u"abcd`efgh", 0, whole, u"abcd", 4, L},
+    {"UnitAboveZ", u"ab{cdefgh", 0, whole, u"ab", 2, L},
+    {"DigitsAfterSmallLetters", u"abcdefg12", 0, whole, u"abcdefg12", 9, L | D},
+    {"RangeEndInsideAGroup", u"abcdefgh", 0, 6, u"abcdef", 6, L},
+    {"TextEndInsideAGroup", u"abcdefg", 2, whole, u"cdefg", 5, L},
     // No word.
     {"EmptyRange", u"ab", 1, 0, u"", 0, 0},
     {"ZeroAtStart", std::u16string(u"\0ab", 3), 0, whole, u"", 0, 0},

@@ -279,6 +279,24 @@ TEST_F(VerifyTest, UserListsAndTheLexiconLimit) {
   for (uint32_t command : {2u, 3u, 7u, 10u}) EXPECT_EQ(Check(u"guolli", command).result, ResultBadArgument);
 }
 
+// Calls that name one lexicon each, in turns, and across a close: every
+// call gets the list of the handle it names, whichever was named first.
+TEST_F(VerifyTest, OneHandleCallsTakeTheirOwnHandle) {
+  const auto result = [&](std::vector<int32_t> handles) {
+    return Check(u"guolli", 2, 0, 0, 0xFFFFFFFF, std::move(handles)).result;
+  };
+  EXPECT_EQ(result({77}), ResultBadArgument);
+  EXPECT_EQ(Check(u"guolli").out.status, 0u);
+  EXPECT_EQ(result({77}), ResultBadArgument);
+  EXPECT_EQ(Check(u"guolli xyz").out.status, 1u);
+  ASSERT_EQ(Speller().CloseLex(session, mainLexicon, 0), ResultOk);
+  EXPECT_EQ(result({mainLexicon}), ResultBadArgument);
+  // A handle that names a list now: the word is unknown there.
+  EXPECT_EQ(Check(u"guolli", 2, 0, 0, 0xFFFFFFFF, {3}).out.status, 1u);
+  ASSERT_EQ(Speller().AddUdr(session, 3, u"guolli"), ResultOk);
+  EXPECT_EQ(Check(u"guolli", 2, 0, 0, 0xFFFFFFFF, {3}).out.status, 0u);
+}
+
 TEST_F(VerifyTest, CommonStepsOfEveryCommand) {
   const CheckRun end = Check(u"guolli", 4);
   ASSERT_EQ(end.result, ResultOk);
