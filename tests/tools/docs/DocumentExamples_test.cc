@@ -7,7 +7,8 @@
 //   rejected: word word ...
 //   ```
 //   ```breaks                    (after a hyph block)
-//   bár-dni riev-ssat            each word on the pattern road, '-' at its breaks
+//   bár-dni riev-ssat            each word (no hyphen of its own) on the pattern
+//                                road, '-' at its breaks
 //   ```
 //
 // The one ini block of seltavo-ini.md is samples/seltavo.ini.
