@@ -18,8 +18,7 @@
 
 #include "engine/BuildLanguage.h"
 #include "engine/CheckCommands.h"
-#include "engine/InterfaceRecords.h"
-#include "engine/SpellEngine.h"
+#include "tests/support/EngineSession.h"
 #include "tools/lexicon-writer/FlaggedLexicons.h"
 #include "tools/lexicon-writer/LexiconFiles.h"
 #include "tools/lexicon-writer/RuleGraphWriter.h"
@@ -67,14 +66,8 @@ Bytes FixedRules() {
 }
 
 // A session with the lexicon open, or none when the lexicon is refused.
-struct Session {
-  SpellEngine engine;
-  int32_t lexicon = -1;
-  bool opened = false;
-
+struct Session : EngineSession {
   explicit Session(const Bytes& rules) {
-    const uint32_t version = InterfaceVersion;
-    if (engine.Init(&version) != ResultOk) return;
     std::vector<LexiconSection> sections = lexiconFiles::RequiredSections(FlaggedWordTrie(UniqueWords()));
     for (LexiconSection& section : sections)
       if (section.tag == "SGRH") section.content = rules;
@@ -82,15 +75,7 @@ struct Session {
     const fs::path path = Folder() / "main.lex";
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
-    const std::u16string wide = path.u16string();
-    LexiconOpenIn in{wide.c_str(), 0, 4, 0xFFFF};
-    LexiconOpenOut out{nullptr, 0, 0, 0, 0, 0};
-    opened = engine.OpenLex(in, out) == ResultOk;
-    lexicon = out.lexicon;
-  }
-  ~Session() {
-    engine.Terminate(1);
-    engine.ReleaseLock();
+    Open(path.u16string());
   }
 
   static std::vector<FlaggedWord> UniqueWords() {
