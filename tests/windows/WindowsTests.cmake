@@ -27,12 +27,22 @@ else()
   set(windowsImageFormat pei-i386)
 endif()
 
-# The path of a built library as the Windows loader takes it. Under wine that
-# is a drive path, with drive Z: standing for the Unix root.
-function(windows_library_path out library)
+# The folder of a built library as the Windows loader takes it. Under wine
+# that is a drive path, with drive Z: standing for the Unix root.
+function(windows_library_folder out library)
   if(CMAKE_CROSSCOMPILING)
     get_target_property(directory ${library} RUNTIME_OUTPUT_DIRECTORY)
     string(REPLACE "/" "\\" directory "Z:${directory}")
+    set(${out} "${directory}" PARENT_SCOPE)
+  else()
+    set(${out} "$<TARGET_FILE_DIR:${library}>" PARENT_SCOPE)
+  endif()
+endfunction()
+
+# The path of a built library as the Windows loader takes it.
+function(windows_library_path out library)
+  if(CMAKE_CROSSCOMPILING)
+    windows_library_folder(directory ${library})
     set(${out} "${directory}\\$<TARGET_FILE_NAME:${library}>" PARENT_SCOPE)
   else()
     set(${out} "$<TARGET_FILE:${library}>" PARENT_SCOPE)
@@ -68,4 +78,29 @@ function(alphabetical_ordinals out first)
   endforeach()
   list(JOIN entries "," joined)
   set(${out} "${joined}" PARENT_SCOPE)
+endfunction()
+
+# The version resources of the four libraries: read through the version
+# API by a Windows program (under wine), and from each file itself against
+# the language it was built for.
+function(add_version_resource_tests)
+  add_executable(version_resource_tests ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/VersionResource_test.cc)
+  target_include_directories(version_resource_tests PRIVATE ${PROJECT_SOURCE_DIR})
+  # The version API is the test program's alone; the libraries never import it.
+  target_link_libraries(version_resource_tests PRIVATE ${gtestLibraries} version)
+  add_dependencies(version_resource_tests ${ARGN})
+  list(GET ARGN 0 first)
+  windows_library_folder(folder ${first})
+  add_test(NAME versioninfo.libraries COMMAND version_resource_tests --libraries=${folder})
+  set_tests_properties(versioninfo.libraries PROPERTIES TIMEOUT 300)
+  if(CMAKE_CROSSCOMPILING)
+    set_tests_properties(versioninfo.libraries PROPERTIES FIXTURES_REQUIRED winePrefix ENVIRONMENT "${wineEnvironment}")
+  endif()
+
+  foreach(library IN LISTS ARGN)
+    get_target_property(language ${library} VORPEL_LANGUAGE)
+    add_test(NAME resourcetable.${library}
+             COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${CMAKE_OBJDUMP} -DLIBRARY=$<TARGET_FILE:${library}>
+                     -DLANGUAGE=${language} -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/CheckVersionResource.cmake)
+  endforeach()
 endfunction()
