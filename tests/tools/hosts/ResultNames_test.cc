@@ -48,7 +48,7 @@ TEST(ResultNames, DescriptionsGiveTheCodeTheNameAndTheMeaning) {
     const char* description;
   } cases[] = {
       {0x00960003, "0x00960003 (ResultLanguageMismatch: wrong language: the lexicon is for another language)"},
-      {0x00920004, "0x00920004 (ResultUserListMissing: the user list cannot be opened (is it there?))"},
+      {0x00920004, "0x00920004 (ResultUserListMissing: the user list file is not there)"},
       {0x00000003, "0x00000003 (ResultPatternFileError: the pattern file cannot be opened or is not one)"},
       {0xFFFFFFF7, "0xFFFFFFF7 (ResultNotImplemented: the call is not implemented)"},
       // Unknown codes by their low word, the class.
