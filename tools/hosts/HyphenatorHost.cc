@@ -24,10 +24,10 @@ void Usage(std::FILE* to, const char* program) {
   std::fprintf(to,
                "usage: %s HYPHENATOR-LIBRARY PATTERN-FILE [TEXT-FILE | -]\n"
                "Opens the pattern file and its dictionary (the file's name with its first \"pat\"\n"
-               "made \"dic\", or \"-dic\" added before its last '.') and prints every word of the\n"
-               "UTF-8 text (standard input without TEXT-FILE) with '-' where a hyphen may be\n"
-               "added at a line break and '|' where a line may break after the word's own hyphen,\n"
-               "and whether the breaks came from the dictionary or from the patterns.\n"
+               "made \"dic\", else \"-dic\" added before its last '.', else at its end) and prints\n"
+               "every word of the UTF-8 text (standard input without TEXT-FILE) with '-' where a\n"
+               "hyphen may be added at a line break and '|' where a line may break after the word's\n"
+               "own hyphen, and whether the breaks came from the dictionary or from the patterns.\n"
                "Exit codes: 0 every call succeeded, 1 a call failed, 2 a wrong command line.\n",
                program);
 }
@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
     // The library opens the dictionary first; only the pattern file's own
     // refusal has the pattern file's code.
     std::fprintf(stderr, "HyphenatorOpenLex %s failed: result %s\n  %s %s\n", argv[2], DescribeResult(result).c_str(),
-                 result == ResultPatternFileError ? "its dictionary was opened:" : "the dictionary it looked for:",
+                 result == ResultPatternFileError ? "the dictionary, which it did open:" : "the dictionary it looked for:",
                  dictionary.c_str());
     hyphenator.Terminate(instance, 1);
     return 1;

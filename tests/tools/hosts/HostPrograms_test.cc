@@ -120,7 +120,7 @@ TEST_F(HostPrograms, VorsylHostTellsARefusedPatternFileFromAMissingDictionary) {
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.errors, "HyphenatorOpenLex " + In("broken.pat") +
                             " failed: result 0x00000003 (ResultPatternFileError: the pattern file cannot be opened "
-                            "or is not one)\n  its dictionary was opened: " +
+                            "or is not one)\n  the dictionary, which it did open: " +
                             In("broken.dic") + "\n");
 }
 
