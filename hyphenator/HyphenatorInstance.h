@@ -11,17 +11,11 @@
 #include "engine/ReaderWriterLock.h"
 #include "engine/ResultCodes.h"
 #include "engine/SpellEngine.h"
+#include "hyphenator/DictionaryPath.h"
 #include "hyphenator/PatternHyphenator.h"
 
 struct LexiconOpenIn;
 struct LexiconOpenOut;
-
-// Where a hyphenation lexicon's dictionary lies: beside its pattern file,
-// under a name made from the pattern file's name. Only the last path
-// component is rewritten, so a folder or a server name never changes: the
-// first "pat" of the file name becomes "dic"; else "-dic" goes before the
-// name's last '.'; else it is appended.
-std::u16string DeriveDictionaryPath(const std::u16string& patternPath);
 
 class HyphenatorInstance {
  public:

@@ -8,8 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "hyphenator/DictionaryPath.h"
 #include "tools/host-loader/HyphenatorLibrary.h"
+#include "tools/hosts/CommandLine.h"
 #include "tools/hosts/ReadText.h"
+#include "tools/hosts/ResultNames.h"
 #include "tools/lexicon-writer/HostForm.h"
 
 namespace {
@@ -17,14 +20,15 @@ namespace {
 constexpr uint32_t LexiconHyphenation = 4;
 constexpr uint32_t outputEntries = 512;
 
-void Usage(const char* program) {
-  std::fprintf(stderr,
+void Usage(std::FILE* to, const char* program) {
+  std::fprintf(to,
                "usage: %s HYPHENATOR-LIBRARY PATTERN-FILE [TEXT-FILE | -]\n"
                "Opens the pattern file and its dictionary (the file's name with its first \"pat\"\n"
-               "made \"dic\", or \"-dic\" added before its last '.') and prints every word of the\n"
-               "UTF-8 text (standard input without TEXT-FILE) with '-' where a hyphen may be\n"
-               "added at a line break and '|' where a line may break after the word's own hyphen,\n"
-               "and whether the breaks came from the dictionary or from the patterns.\n",
+               "made \"dic\", else \"-dic\" added before its last '.', else at its end) and prints\n"
+               "every word of the UTF-8 text (standard input without TEXT-FILE) with '-' where a\n"
+               "hyphen may be added at a line break and '|' where a line may break after the word's\n"
+               "own hyphen, and whether the breaks came from the dictionary or from the patterns.\n"
+               "Exit codes: 0 every call succeeded, 1 a call failed, 2 a wrong command line.\n",
                program);
 }
 
@@ -57,10 +61,15 @@ std::string Padded(const std::u16string& text, size_t width) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3 || argc > 4) {
-    Usage(argv[0]);
-    return 2;
+  if (HelpAsked(argc, argv)) {
+    Usage(stdout, argv[0]);
+    return 0;
   }
+  for (int i = 1; i < argc; ++i)
+    if (IsOption(argv[i])) return RefuseCommandLine(argv[0], std::string("unknown option ") + argv[i], Usage);
+  if (argc < 3 || argc > 4)
+    return RefuseCommandLine(argv[0], argc < 3 ? "a library and a pattern file are needed" : "too many arguments",
+                             Usage);
   HyphenatorLibrary hyphenator;
   std::string error;
   if (!hyphenator.Load(argv[1], error)) {
@@ -76,18 +85,24 @@ int main(int argc, char** argv) {
   const InitParams params{0x03000000};
   int32_t instance = -1;
   if (const uint32_t result = hyphenator.Init(&instance, &params); result != 0) {
-    std::fprintf(stderr, "HyphenatorInit: %08X\n", result);
+    std::fprintf(stderr, "HyphenatorInit failed: result %s\n", DescribeResult(result).c_str());
     return 1;
   }
   const std::u16string path = DecodeUtf8(argv[2]);
+  const std::string dictionary = EncodeUtf8(DeriveDictionaryPath(path));
   const LexiconOpenIn in{path.c_str(), 0, LexiconHyphenation, LanguageAny};
   LexiconOpenOut out{nullptr, 0, 0, 0, 0, 0};
   if (const uint32_t result = hyphenator.OpenLex(instance, &in, &out); result != 0) {
-    std::fprintf(stderr, "HyphenatorOpenLex %s: %08X\n", argv[2], result);
+    // The library opens the dictionary first; only the pattern file's own
+    // refusal has the pattern file's code.
+    std::fprintf(stderr, "HyphenatorOpenLex %s failed: result %s\n  %s %s\n", argv[2], DescribeResult(result).c_str(),
+                 result == ResultPatternFileError ? "the dictionary, which it did open:" : "the dictionary it looked for:",
+                 dictionary.c_str());
     hyphenator.Terminate(instance, 1);
     return 1;
   }
-  std::printf("%s with %s (lexicon %d, language %04X)\n", argv[1], argv[2], out.lexicon, out.language & 0xFFFF);
+  std::printf("%s with %s and its dictionary %s (lexicon %d, language 0x%04X)\n", argv[1], argv[2],
+              dictionary.c_str(), out.lexicon, out.language & 0xFFFF);
 
   int status = 0;
   for (const std::u16string& word : Words(DecodeUtf8(bytes))) {
@@ -98,7 +113,7 @@ int main(int argc, char** argv) {
     HyphenOutput output{codes, changes, outputEntries, 0};
     const uint32_t result = hyphenator.Check(instance, &input, &output);
     if (result != 0) {
-      std::printf("  %s: HyphenatorCheck %08X\n", EncodeUtf8(word).c_str(), result);
+      std::printf("  %s: HyphenatorCheck failed: result %s\n", EncodeUtf8(word).c_str(), DescribeResult(result).c_str());
       status = 1;
       continue;
     }
@@ -113,7 +128,7 @@ int main(int argc, char** argv) {
                 changes[0] == u' ' ? "dictionary" : "patterns");
   }
   if (const uint32_t result = hyphenator.Terminate(instance, 0); result != 0) {
-    std::fprintf(stderr, "HyphenatorTerminate: %08X\n", result);
+    std::fprintf(stderr, "HyphenatorTerminate failed: result %s\n", DescribeResult(result).c_str());
     status = 1;
   }
   return status;

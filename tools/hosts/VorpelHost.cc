@@ -6,16 +6,18 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "tools/host-loader/SpellerLibrary.h"
+#include "tools/hosts/CommandLine.h"
 #include "tools/hosts/ReadText.h"
+#include "tools/hosts/ResultNames.h"
 #include "tools/hosts/VerifyRun.h"
 #include "tools/lexicon-writer/HostForm.h"
 
 namespace {
-
 
 // Exit codes beyond 0 (all calls succeeded), 1 (a call failed), 2 (usage).
 constexpr int exitVerifyUnavailable = 3;
@@ -31,24 +33,32 @@ struct Arguments {
   bool anagrams = false;
 };
 
-void Usage(const char* program) {
-  std::fprintf(stderr,
+void Usage(std::FILE* to, const char* program) {
+  std::fprintf(to,
                "usage: %s SPELLER-LIBRARY...\n"
                "       %s SPELLER-LIBRARY --lexicon FILE [--user FILE]... [--exclude FILE]...\n"
                "          [--language NUMBER] [--anagrams] [TEXT-FILE | -]\n"
                "The first form prints what each library answers about itself; the second\n"
                "verifies a UTF-8 text (standard input without TEXT-FILE) against the main\n"
                "lexicon and the user lists and prints every word the library reports, with\n"
-               "the suggestions for an unknown word (and its anagrams with --anagrams).\n",
+               "the suggestions for an unknown word (and its anagrams with --anagrams).\n"
+               "A user list (--user) or exclusion list (--exclude) is a text file, one word a\n"
+               "line, in UTF-8 or UTF-16 after a byte-order mark, else in code page 1252.\n"
+               "--language is the Windows language identifier the lexicons must have\n"
+               "(0x143B Lule Sami, 0x043B Northern Sami; default 0xFFFF, any).\n"
+               "Exit codes: 0 every call succeeded, 1 a call failed, 2 a wrong command line,\n"
+               "3 the library cannot verify yet.\n",
                program, program);
 }
 
-bool Parse(int argc, char** argv, Arguments& out) {
+// Empty when the command line is good, else what is wrong with it.
+std::string Parse(int argc, char** argv, Arguments& out) {
   std::vector<std::string> positional;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const bool hasValue = i + 1 < argc;
-    if ((arg == "--lexicon" || arg == "--user" || arg == "--exclude" || arg == "--language") && !hasValue) return false;
+    if ((arg == "--lexicon" || arg == "--user" || arg == "--exclude" || arg == "--language") && !hasValue)
+      return arg + " needs a value";
     if (arg == "--lexicon") {
       out.lexicon = argv[++i];
     } else if (arg == "--user") {
@@ -58,23 +68,30 @@ bool Parse(int argc, char** argv, Arguments& out) {
     } else if (arg == "--anagrams") {
       out.anagrams = true;
     } else if (arg == "--language") {
-      out.language = static_cast<uint32_t>(std::stoul(argv[++i], nullptr, 0));
-    } else if (arg.size() > 1 && arg[0] == '-' && arg != "-") {
-      return false;
+      const std::string number = argv[++i];
+      size_t used = 0;
+      try {
+        out.language = static_cast<uint32_t>(std::stoul(number, &used, 0));
+      } catch (const std::exception&) {
+        used = 0;
+      }
+      if (used == 0 || used != number.size()) return "--language takes a number, not \"" + number + "\"";
+    } else if (IsOption(arg)) {
+      return "unknown option " + arg;
     } else {
       positional.push_back(arg);
     }
   }
-  if (positional.empty()) return false;
+  if (positional.empty()) return "no library given";
   if (out.lexicon.empty()) {
-    if (!out.userLists.empty()) return false;
+    if (!out.userLists.empty()) return "--user and --exclude need --lexicon";
     out.libraries = positional;
-    return true;
+    return "";
   }
-  if (positional.size() > 2) return false;
+  if (positional.size() > 2) return "with --lexicon, one library and at most one text file";
   out.libraries = {positional[0]};
   if (positional.size() == 2) out.textFile = positional[1];
-  return true;
+  return "";
 }
 
 std::string Narrow(const char16_t* text) {
@@ -91,13 +108,17 @@ bool Describe(const SpellerLibrary& speller, const std::string& path) {
   InitParams params{InterfaceVersion};
   int32_t session = -1;
   const uint32_t init = speller.Init(&session, &params);
-  std::printf("%s\n  version call %u: interface %08X, vendor version %08X, vendor %u, capabilities %X\n"
-              "  notice: %s\n  session %d (init %u); built-in lists %d %d %d\n",
-              path.c_str(), version, info.apiVersion, info.vendorVersion, info.vendorId, info.capabilities,
-              Narrow(notice).c_str(), session, init, speller.BuiltinUdr(session, 0), speller.BuiltinUdr(session, 1),
-              speller.BuiltinUdr(session, 2));
+  std::printf("%s\n  SpellerVersion: %s\n"
+              "    interface version 0x%08X (speller interface %u), vendor version 0x%08X, vendor %u,\n"
+              "    capabilities 0x%X; notice \"%s\"\n",
+              path.c_str(), DescribeResult(version).c_str(), info.apiVersion, info.apiVersion >> 24,
+              info.vendorVersion, info.vendorId, info.capabilities, Narrow(notice).c_str());
+  std::printf("  SpellerInit: %s\n    session %d\n", DescribeResult(init).c_str(), session);
+  std::printf("  SpellerBuiltinUdr: the built-in user lists (replacements offered, replacements made,\n"
+              "    the user's own words) have the lexicon ids %d, %d and %d\n",
+              speller.BuiltinUdr(session, 0), speller.BuiltinUdr(session, 1), speller.BuiltinUdr(session, 2));
   const uint32_t terminated = speller.Terminate(session, 0);
-  std::printf("  terminate %u\n", terminated);
+  std::printf("  SpellerTerminate: %s\n", DescribeResult(terminated).c_str());
   return version == 0 && init == 0 && terminated == 0;
 }
 
@@ -109,7 +130,7 @@ int32_t Open(const SpellerLibrary& speller, int32_t session, const std::string& 
   LexiconOpenOut out{nullptr, -1, 0, 0, 0, 0};
   const uint32_t result = speller.OpenLex(session, &in, &out);
   if (result != 0) {
-    std::fprintf(stderr, "%s: cannot open: result 0x%08X\n", path.c_str(), result);
+    std::fprintf(stderr, "%s: cannot open: result %s\n", path.c_str(), DescribeResult(result).c_str());
     return -1;
   }
   std::printf("opened %s: handle %d, language 0x%04X\n", path.c_str(), out.lexicon, out.language & 0xFFFF);
@@ -156,7 +177,7 @@ int VerifyWith(const SpellerLibrary& speller, int32_t session, const Arguments& 
     lexicons.push_back(list);
   }
   if (const uint32_t set = speller.SetOptions(session, 0, OptionRepeatedWords); set != 0) {
-    std::fprintf(stderr, "setting the options failed: result 0x%08X\n", set);
+    std::fprintf(stderr, "setting the options failed: result %s\n", DescribeResult(set).c_str());
     return 1;
   }
   const VerifyTotals totals = VerifyText(speller, session, lexicons, text, [&](const VerifyReport& report) {
@@ -168,14 +189,17 @@ int VerifyWith(const SpellerLibrary& speller, int32_t session, const Arguments& 
       PrintList("anagrams", SuggestFor(speller, session, lexicons, text, report.start, report.length, CommandAnagrams));
   });
   if (totals.result == ResultUnsupported) {
-    std::printf("verification is not available in this library yet: result 0x%08X\n", totals.result);
+    std::printf("verification is not available in this library yet: result %s\n",
+                DescribeResult(totals.result).c_str());
     return exitVerifyUnavailable;
   }
   if (totals.result != 0) {
-    std::printf("SpellerCheck failed in call %u: result 0x%08X\n", totals.calls, totals.result);
+    std::printf("SpellerCheck failed in call %u: result %s\n", totals.calls, DescribeResult(totals.result).c_str());
     return 1;
   }
-  std::printf("%zu units checked in %u calls: %u words reported\n", text.size(), totals.calls, totals.reports);
+  std::printf("%zu UTF-16 units checked in %u SpellerCheck calls (each call stops at a word it reports): "
+              "%u words reported\n",
+              text.size(), totals.calls, totals.reports);
   return 0;
 }
 
@@ -208,7 +232,8 @@ int CheckText(const Arguments& args) {
   InitParams params{InterfaceVersion};
   int32_t session = -1;
   if (const uint32_t init = speller.Init(&session, &params); init != 0) {
-    std::fprintf(stderr, "%s: SpellerInit failed: result 0x%08X\n", args.libraries[0].c_str(), init);
+    std::fprintf(stderr, "%s: SpellerInit failed: result %s\n", args.libraries[0].c_str(),
+                 DescribeResult(init).c_str());
     return 1;
   }
   std::printf("%s: session %d\n", args.libraries[0].c_str(), session);
@@ -216,12 +241,12 @@ int CheckText(const Arguments& args) {
   int outcome = VerifyWith(speller, session, args, text, lexicons);
   for (const int32_t lexicon : lexicons) {
     if (const uint32_t closed = speller.CloseLex(session, lexicon, 0); closed != 0) {
-      std::fprintf(stderr, "SpellerCloseLex(%d) failed: result 0x%08X\n", lexicon, closed);
+      std::fprintf(stderr, "SpellerCloseLex(%d) failed: result %s\n", lexicon, DescribeResult(closed).c_str());
       outcome = 1;
     }
   }
   if (const uint32_t terminated = speller.Terminate(session, 0); terminated != 0) {
-    std::fprintf(stderr, "SpellerTerminate failed: result 0x%08X\n", terminated);
+    std::fprintf(stderr, "SpellerTerminate failed: result %s\n", DescribeResult(terminated).c_str());
     return 1;
   }
   return outcome;
@@ -230,17 +255,13 @@ int CheckText(const Arguments& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (HelpAsked(argc, argv)) {
+    Usage(stdout, argv[0]);
+    return 0;
+  }
   Arguments args;
-  bool parsed = false;
-  try {
-    parsed = Parse(argc, argv, args);
-  } catch (const std::exception&) {
-    parsed = false;  // a --language that is no number
-  }
-  if (!parsed) {
-    Usage(argv[0]);
-    return 2;
-  }
+  if (const std::string problem = Parse(argc, argv, args); !problem.empty())
+    return RefuseCommandLine(argv[0], problem, Usage);
   if (!args.lexicon.empty()) return CheckText(args);
   int failures = 0;
   for (const std::string& path : args.libraries) {
