@@ -31,7 +31,9 @@ std::string Refusal(const RefusalCase& c) {
 TEST(SourceErrors, NameTheLineAndTheFault) {
   const RefusalCase cases[] = {
       // Structure and settings.
-      {"word 1\n", "src.lex:1: a line before the first section; begin with [lexicon], [flags], [words] or [rules]",
+      {"word 1\n",
+       "src.lex:1: a line before the first section; begin with [lexicon], [flags], [words] or [rules]\n"
+       "src.lex: no \"language\" line in [lexicon]",
        true},
       {"[lexicon]\n", "src.lex: no \"language\" line in [lexicon]", true},
       {"[lexicon]\nlanguage 0x10000\n", "src.lex:2: language \"0x10000\" is no number from 0 to 65535", true},
