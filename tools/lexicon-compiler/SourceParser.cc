@@ -93,6 +93,8 @@ class Parser : SourceReader {
     uint32_t line;
   };
 
+  // A line that fails is an entry all the same: the numbers of the entries
+  // after it, and the words that name it, stay as written.
   void FlagLine(const SourceLines& lines) {
     try {
       FlagEntryLine(lines);
@@ -304,7 +306,7 @@ class Parser : SourceReader {
         const Edge edge = edges[state][next++];
         if (marks[edge.to] == onPath)
           faults.Add(edge.line, "a rewrite of nothing into nothing at no cost leads back to state " +
-                                Quote(stateTitles[edge.to]) + "; the suggestion search would not end");
+                                    Quote(stateTitles[edge.to]) + "; the suggestion search would not end");
         if (marks[edge.to] == unseen) {
           marks[edge.to] = onPath;
           path.push_back({edge.to, 0});

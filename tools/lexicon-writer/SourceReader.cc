@@ -6,9 +6,11 @@
 #include "tools/lexicon-writer/SourceForm.h"
 #include "tools/lexicon-writer/SourceNumber.h"
 
-SourceReader::SourceReader(std::string_view text, SourceFaults& faults,
-                           std::initializer_list<const char*> sectionNames)
-    : faults(faults), sourceName(faults.SourceName()), text(text), sectionNames(sectionNames.begin(), sectionNames.end()) {}
+SourceReader::SourceReader(std::string_view text, SourceFaults& faults, std::initializer_list<const char*> sectionNames)
+    : faults(faults),
+      sourceName(faults.SourceName()),
+      text(text),
+      sectionNames(sectionNames.begin(), sectionNames.end()) {}
 
 void SourceReader::ReadLines() {
   if (const std::string fault = SourceFormFault(text); !fault.empty()) FailAt(0, fault);
@@ -22,8 +24,11 @@ void SourceReader::ReadLines() {
       if (fields[0].front() == '[') {
         Header();
       } else {
-        if (inSection) ReadLine(lines);
-        else if (!afterBadHeader) Fail("a line before the first section; begin with " + SectionList(" or "));
+        if (inSection) {
+          ReadLine(lines);
+        } else if (!afterBadHeader) {
+          Fail("a line before the first section; begin with " + SectionList(" or "));
+        }
       }
     });
   }
