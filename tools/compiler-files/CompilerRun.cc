@@ -8,6 +8,27 @@
 #include "tools/compiler-files/SourceFile.h"
 #include "tools/lexicon-writer/SourceError.h"
 
+namespace {
+
+// "1,234 words, 1 node": the thousands marked, as a reader counts them.
+std::string CountList(const std::vector<std::pair<std::string, uint64_t>>& counts) {
+  std::string list;
+  for (const auto& [what, count] : counts) {
+    if (!list.empty()) list += ", ";
+    const std::string digits = std::to_string(count);
+    for (size_t i = 0; i < digits.size(); ++i) {
+      if (i > 0 && (digits.size() - i) % 3 == 0) list += ',';
+      list += digits[i];
+    }
+    list += ' ';
+    list += what;
+    if (count != 1) list += 's';
+  }
+  return list;
+}
+
+}  // namespace
+
 int RunCompiler(const CompilerCommand& command, const std::vector<std::string>& arguments, std::ostream& out,
                 std::ostream& errors) {
   std::vector<std::string> given, paths;
@@ -35,7 +56,11 @@ int RunCompiler(const CompilerCommand& command, const std::vector<std::string>& 
   try {
     const std::string text = ReadSourceFile(source, command.bounds);
     CheckOutputName(source, output);
-    WriteOutputFile(output, command.compile(text, source, given));
+    CompiledSource compiled = command.compile(text, source, given);
+    for (const std::string& warning : compiled.warnings) errors << warning << "\n";
+    WriteOutputFile(output, compiled.bytes);
+    compiled.counts.emplace_back("byte", compiled.bytes.size());
+    out << output << ": " << CountList(compiled.counts) << "\n";
   } catch (const SourceError& e) {
     errors << e.what() << "\n";
     return 1;

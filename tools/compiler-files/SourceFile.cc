@@ -10,6 +10,7 @@
 #include "platform/Platform.h"
 #include "tools/compiler-files/FileKind.h"
 #include "tools/lexicon-writer/SourceError.h"
+#include "tools/lexicon-writer/SourceForm.h"
 
 namespace {
 
@@ -87,7 +88,14 @@ std::string ReadRegularFile(const std::string& path, const SourceBounds& bounds)
     text.resize(start + static_cast<size_t>(count));
     if (count == 0) return text;
     if (text.size() > bounds.sourceBytes) throw TooLarge(path, bounds);
-    lines.Check(std::string_view(text).substr(start));
+    try {
+      lines.Check(std::string_view(text).substr(start));
+    } catch (const SourceError&) {
+      // A file whose lines end with CR alone is one long line: named for
+      // what it is.
+      if (const std::string fault = SourceFormFault(text); !fault.empty()) throw SourceError(path, 0, fault);
+      throw;
+    }
   }
 }
 

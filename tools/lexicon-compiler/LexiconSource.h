@@ -12,10 +12,12 @@
 #include "tools/lexicon-writer/FlagTableWriter.h"
 #include "tools/lexicon-writer/ParameterSections.h"
 #include "tools/lexicon-writer/RuleGraphWriter.h"
+#include "tools/lexicon-writer/SourceFaults.h"
 #include "tools/lexicon-writer/TrieWriter.h"
 
 struct LexiconSource {
   uint16_t language = 0;
+  uint32_t languageLine = 0;  // 0: none given
   std::vector<uint16_t> costs;  // none: the engine's defaults
   LimitValues limits = defaultLimits;
   std::vector<std::array<uint8_t, 4>> combinations;
@@ -30,5 +32,7 @@ struct LexiconSource {
   std::vector<RuleGraphState> states;
 };
 
-// Throws SourceError. The word texts point into text.
-LexiconSource ParseLexiconSource(std::string_view text, const std::string& sourceName);
+// Adds every fault of the source to faults and leaves out what failed;
+// throws SourceError only for a text that is not in the source's form.
+// The word texts point into text.
+LexiconSource ParseLexiconSource(std::string_view text, SourceFaults& faults);

@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
       [](std::string_view text, const std::string& sourceName, const std::vector<std::string>& given) {
         CompileOptions options;
         if (std::find(given.begin(), given.end(), "--no-share") != given.end()) options.sharing = TailSharing::None;
-        return CompileLexiconSource(text, sourceName, options);
+        return CompileLexicon(text, sourceName, options);
       }};
   return RunCompiler(command, {argv + 1, argv + argc}, std::cout, std::cerr);
 }

@@ -1,5 +1,7 @@
 // Reads a lexicon source line by line: "[section]" headers, then the lines
-// of the section.
+// of the section. A line that fails still takes its place (a flag entry's
+// number and name, a state, a rule), so that the lines after it are read
+// as meant and fail only for faults of their own.
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -31,8 +33,8 @@ std::string Quote(std::string_view text) { return "\"" + std::string(text) + "\"
 
 class Parser : SourceReader {
  public:
-  Parser(std::string_view text, const std::string& sourceName)
-      : SourceReader(text, sourceName, {"lexicon", "flags", "words", "rules"}) {}
+  Parser(std::string_view text, SourceFaults& faults)
+      : SourceReader(text, faults, {"lexicon", "flags", "words", "rules"}) {}
 
   LexiconSource Parse() {
     ReadLines();
@@ -59,8 +61,8 @@ class Parser : SourceReader {
   void LexiconLine() {
     const std::string_view key = fields[0];
     if (key == "language") {
+      Once(source.languageLine, "language");
       ExpectFields(2, "language NUMBER");
-      Once(languageLine, "language");
       source.language = static_cast<uint16_t>(Number(fields[1], 0xFFFF, "language"));
     } else if (key == "costs") {
       Once(costsLine, "costs");
@@ -91,7 +93,21 @@ class Parser : SourceReader {
     uint32_t line;
   };
 
+  // A line that fails is an entry all the same: the numbers of the entries
+  // after it, and the words that name it, stay as written.
   void FlagLine(const SourceLines& lines) {
+    try {
+      FlagEntryLine(lines);
+    } catch (const SourceError&) {
+      if (entries.size() < maxFlagTableEntries) {
+        flagNames.try_emplace(fields[0], static_cast<uint32_t>(entries.size()));
+        entries.push_back({{}, {}, {}, lineNumber});
+      }
+      throw;
+    }
+  }
+
+  void FlagEntryLine(const SourceLines& lines) {
     const std::string_view name = fields[0];
     if (!IsName(name)) Fail("flag entry name " + Quote(name) + nameRule);
     if (fields.size() < 2) Fail("expected NAME CODE [PENALTY_A PENALTY_B] or NAME or TAKE NEXT");
@@ -180,16 +196,18 @@ class Parser : SourceReader {
     const std::string_view key = fields[0];
     const auto stateIndex = static_cast<uint32_t>(source.states.size() - 1);
     if (key == "state") {
-      ExpectFields(2, "state NAME");
-      if (!IsName(fields[1])) Fail("state name " + Quote(fields[1]) + nameRule);
-      const auto [it, added] = stateNames.try_emplace(fields[1], static_cast<uint32_t>(source.states.size()));
-      if (!added)
-        Fail("state " + Quote(fields[1]) + " is defined twice (first at line " + std::to_string(stateLines[it->second]) +
-             ")");
+      const std::string_view name = fields.size() > 1 ? fields[1] : std::string_view();
+      const auto index = static_cast<uint32_t>(source.states.size());
       source.states.emplace_back();
       stateLines.push_back(lineNumber);
-      stateTitles.push_back(fields[1]);
+      stateTitles.push_back(name);
       currentState = &source.states.back();
+      ExpectFields(2, "state NAME");
+      if (!IsName(name)) Fail("state name " + Quote(name) + nameRule);
+      const auto [it, added] = stateNames.try_emplace(name, index);
+      if (!added)
+        Fail("state " + Quote(name) + " is defined twice (first at line " + std::to_string(stateLines[it->second]) +
+             ")");
     } else if (key == "on") {
       ExpectFields(3, "on LETTERS TARGET_STATE");
       RuleGraphState& state = CurrentState("a transition");
@@ -203,12 +221,11 @@ class Parser : SourceReader {
         state.targets.push_back(0);
       }
     } else if (key == "rule") {
-      ExpectFields(3, "rule HISTORY_MASK PATTERN");
       RuleGraphState& state = CurrentState("a rule");
-      RuleGraphRule rule;
+      RuleGraphRule& rule = state.rules.emplace_back();
+      ExpectFields(3, "rule HISTORY_MASK PATTERN");
       rule.historyMask = Number(fields[1], 0xFFFFFFFF, "history mask");
       rule.pattern = RuleText(fields[2], true);
-      state.rules.push_back(std::move(rule));
     } else if (key == "alt") {
       ExpectFields(7, "alt SPAN_MASK REPLACEMENT VARIANT_MASK COST_INDEX NEXT_STATE COMPARE_COUNT");
       RuleGraphState& state = CurrentState("an alternative");
@@ -236,12 +253,17 @@ class Parser : SourceReader {
       uint32_t target;
       if (IsDigit(reference.name[0])) {
         const auto index = ParseSourceNumber(reference.name, 0xFFFFFFFF);
-        if (!index || *index >= source.states.size())
-          FailAt(reference.line, "no state " + Quote(reference.name));
+        if (!index || *index >= source.states.size()) {
+          faults.Add(reference.line, "no state " + Quote(reference.name));
+          continue;
+        }
         target = *index;
       } else {
         const auto it = stateNames.find(reference.name);
-        if (it == stateNames.end()) FailAt(reference.line, "no state named " + Quote(reference.name));
+        if (it == stateNames.end()) {
+          faults.Add(reference.line, "no state named " + Quote(reference.name));
+          continue;
+        }
         target = it->second;
       }
       RuleGraphState& state = source.states[reference.state];
@@ -283,8 +305,8 @@ class Parser : SourceReader {
         }
         const Edge edge = edges[state][next++];
         if (marks[edge.to] == onPath)
-          FailAt(edge.line, "a rewrite of nothing into nothing at no cost leads back to state " +
-                                Quote(stateTitles[edge.to]) + "; the suggestion search would not end");
+          faults.Add(edge.line, "a rewrite of nothing into nothing at no cost leads back to state " +
+                                    Quote(stateTitles[edge.to]) + "; the suggestion search would not end");
         if (marks[edge.to] == unseen) {
           marks[edge.to] = onPath;
           path.push_back({edge.to, 0});
@@ -300,32 +322,42 @@ class Parser : SourceReader {
         source.flags.Add(pending.entry);
         continue;
       }
+      // An OrEntry that cannot be made is an ordinary one in its place,
+      // so that the numbers of the entries after it stay.
       const auto take = FindEntry(pending.take);
       const auto next = FindEntry(pending.next);
-      if (!take || !next) FailAt(pending.line, "no flag entry " + Quote(!take ? pending.take : pending.next));
+      if (!take || !next) {
+        faults.Add(pending.line, "no flag entry " + Quote(!take ? pending.take : pending.next));
+        source.flags.Add({});
+        continue;
+      }
       try {
         source.flags.AddOr(*take, *next);
       } catch (const LexiconInputError& e) {
-        FailAt(pending.line, e.what());
+        faults.Add(pending.line, e.what());
+        source.flags.Add({});
       }
     }
     try {
       source.flags.Validate();
     } catch (const FlagTableError& e) {
-      FailAt(source.flagLines[e.entry], e.what());
+      faults.Add(source.flagLines[e.entry], e.what());
     }
   }
 
   void Finish() {
-    if (languageLine == 0) FailAt(0, "no \"language\" line in [lexicon]");
+    if (source.languageLine == 0) faults.Add(0, "no \"language\" line in [lexicon]");
     BuildFlagTable();
+    // A state not found leaves its reference at state 0, where the cycles
+    // it seems to close would be no fault of the source.
+    const size_t before = faults.Count();
     ResolveStates();
-    CheckFreeRewriteCycles();
+    if (faults.Count() == before) CheckFreeRewriteCycles();
   }
 
   LexiconSource source;
 
-  uint32_t languageLine = 0, costsLine = 0, limitsLine = 0;
+  uint32_t costsLine = 0, limitsLine = 0;
 
   std::vector<PendingEntry> entries;
   std::unordered_map<std::string_view, uint32_t> flagNames;
@@ -339,6 +371,6 @@ class Parser : SourceReader {
 
 }  // namespace
 
-LexiconSource ParseLexiconSource(std::string_view text, const std::string& sourceName) {
-  return Parser(text, sourceName).Parse();
+LexiconSource ParseLexiconSource(std::string_view text, SourceFaults& faults) {
+  return Parser(text, faults).Parse();
 }

@@ -51,6 +51,7 @@ std::string SourceLines::Fault() const {
   bool high = false;
   for (char c : content) {
     if (c == '\0') return "a NUL byte in the line";
+    if (c == '\r') return "a CR inside the line; lines end with LF or CR LF";
     high |= static_cast<unsigned char>(c) >= 0x80;
   }
   if (!high) return {};

@@ -23,8 +23,8 @@ class SourceLines {
   // The text from the start of a field to the end of the last one, for a
   // value that may hold blanks.
   std::string_view Rest(size_t firstField) const;
-  // What makes the line unreadable before its comment (a NUL byte, bytes
-  // that are no UTF-8), or an empty string.
+  // What makes the line unreadable before its comment (a NUL byte, a CR
+  // that ends no line, bytes that are no UTF-8), or an empty string.
   std::string Fault() const;
 
  private:

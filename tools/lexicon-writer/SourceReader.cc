@@ -1,38 +1,52 @@
 #include "tools/lexicon-writer/SourceReader.h"
 
+#include <algorithm>
+
 #include "tools/lexicon-writer/SourceError.h"
+#include "tools/lexicon-writer/SourceForm.h"
 #include "tools/lexicon-writer/SourceNumber.h"
 
-SourceReader::SourceReader(std::string_view text, const std::string& sourceName,
-                           std::initializer_list<const char*> sectionNames)
-    : sourceName(sourceName), text(text), sectionNames(sectionNames.begin(), sectionNames.end()) {}
+SourceReader::SourceReader(std::string_view text, SourceFaults& faults, std::initializer_list<const char*> sectionNames)
+    : faults(faults),
+      sourceName(faults.SourceName()),
+      text(text),
+      sectionNames(sectionNames.begin(), sectionNames.end()) {}
 
 void SourceReader::ReadLines() {
+  if (const std::string fault = SourceFormFault(text); !fault.empty()) FailAt(0, fault);
   SourceLines lines(text);
   while (lines.Next()) {
     lineNumber = lines.Number();
     fields = lines.Fields();
     if (fields.empty()) continue;
-    if (const std::string fault = lines.Fault(); !fault.empty()) Fail(fault);
-    if (fields[0].front() == '[') {
-      Header();
-    } else {
-      if (!inSection) Fail("a line before the first section; begin with " + SectionList(" or "));
-      ReadLine(lines);
-    }
+    Recover([&] {
+      if (const std::string fault = lines.Fault(); !fault.empty()) Fail(fault);
+      if (fields[0].front() == '[') {
+        Header();
+      } else {
+        if (inSection) {
+          ReadLine(lines);
+        } else if (!afterBadHeader) {
+          Fail("a line before the first section; begin with " + SectionList(" or "));
+        }
+      }
+    });
   }
 }
 
 void SourceReader::Header() {
   const std::string_view header = fields[0];
+  // The lines under a header that names no section would only be read
+  // into the wrong one; they wait for the next good header.
+  inSection = false;
+  afterBadHeader = true;
+  if (header.size() >= 2 && header.back() == ']') {
+    const auto found = std::find(sectionNames.begin(), sectionNames.end(), header.substr(1, header.size() - 2));
+    section = static_cast<size_t>(found - sectionNames.begin());
+    inSection = found != sectionNames.end();
+  }
   if (fields.size() != 1 || header.back() != ']') Fail("a section header is a line of its own: " + SectionList(" or "));
-  const std::string_view name = header.substr(1, header.size() - 2);
-  for (section = 0; section < sectionNames.size(); ++section)
-    if (sectionNames[section] == name) {
-      inSection = true;
-      return;
-    }
-  Fail("unknown section " + std::string(header) + "; the sections are " + SectionList(" and "));
+  if (!inSection) Fail("unknown section " + std::string(header) + "; the sections are " + SectionList(" and "));
 }
 
 std::string SourceReader::SectionList(const char* conjunction) const {

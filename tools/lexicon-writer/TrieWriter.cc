@@ -44,6 +44,7 @@ std::vector<BuildNode> BuildTree(std::span<const TrieWord> words) {
   std::vector<uint32_t> path{0};  // the nodes of the previous word, root first
   const std::u16string* previous = nullptr;
   uint32_t previousIndex = 0;
+  std::vector<std::pair<size_t, size_t>> duplicates;
   for (uint32_t wordIndex : order) {
     const std::u16string& form = words[wordIndex].form;
     if (const std::string fault = TrieWordFault(form); !fault.empty()) throw LexiconInputError(fault);
@@ -51,13 +52,23 @@ std::vector<BuildNode> BuildTree(std::span<const TrieWord> words) {
     if (previous != nullptr) {
       const size_t limit = std::min(previous->size(), form.size());
       while (common < limit && (*previous)[common] == form[common]) ++common;
-      if (common == previous->size() && common == form.size()) throw DuplicateWordError(previousIndex, wordIndex);
+      // Every later copy is paired with the first one, which stays the
+      // previous word.
+      if (common == previous->size() && common == form.size()) {
+        duplicates.emplace_back(previousIndex, wordIndex);
+        continue;
+      }
     }
     path.resize(common + 1);
     for (size_t k = common; k < form.size(); ++k) path.push_back(append(path.back(), {form[k], 0}));
     append(path.back(), {0, words[wordIndex].value});
     previous = &form;
     previousIndex = wordIndex;
+  }
+  if (!duplicates.empty()) {
+    std::sort(duplicates.begin(), duplicates.end(),
+              [](const auto& a, const auto& b) { return a.second < b.second; });
+    throw DuplicateWordError(std::move(duplicates));
   }
   return nodes;
 }

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tools/lexicon-writer/ByteWriter.h"
 #include "tools/lexicon-writer/LexiconInputError.h"
@@ -36,11 +38,17 @@ constexpr char16_t trieRootCode = u'+';
 // the node stream reserves), or empty when it can.
 std::string TrieWordFault(std::u16string_view form);
 
-// Two words with the same stored form, by their positions in the input.
+// Words with the same stored form, by their positions in the input: every
+// copy after the first with the first, in the order of the copies. first
+// and second are the first pair.
 struct DuplicateWordError : LexiconInputError {
-  DuplicateWordError(size_t first, size_t second)
-      : LexiconInputError("the word is given twice"), first(first), second(second) {}
+  explicit DuplicateWordError(std::vector<std::pair<size_t, size_t>> pairs)
+      : LexiconInputError("the word is given twice"),
+        first(pairs.front().first),
+        second(pairs.front().second),
+        pairs(std::move(pairs)) {}
   size_t first, second;
+  std::vector<std::pair<size_t, size_t>> pairs;
 };
 
 // Words in any order. Throws LexiconInputError for a word that

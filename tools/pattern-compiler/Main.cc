@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
       {},
       patternSourceBounds,
       [](std::string_view text, const std::string& sourceName, const std::vector<std::string>&) {
-        return CompilePatterns(text, sourceName);
+        return CompilePatternSource(text, sourceName);
       }};
   return RunCompiler(command, {argv + 1, argv + argc}, std::cout, std::cerr);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "hyphenator/PatternFile.h"
+#include "tools/lexicon-writer/CompiledSource.h"
 
 // The most that a pattern file holds: ops besides op 0, nodes besides the
 // root.
@@ -15,5 +16,12 @@ constexpr size_t maxPatternOps = patternOpCount - 1;
 constexpr size_t maxPatternNodes = patternNodeCapacity - 1;
 
 // Throws SourceError (tools/lexicon-writer/SourceError.h), named after
-// sourceName, for the first fault found.
+// sourceName: a SourceFaultList (tools/lexicon-writer/SourceFaults.h) with
+// every fault of the lines, or a single SourceError for a text that is not
+// in the source's form or a file beyond its limits. Counts the distinct
+// patterns, the nodes besides the root and the ops besides op 0; warns of
+// a source without patterns.
+CompiledSource CompilePatternSource(std::string_view sourceText, const std::string& sourceName);
+
+// The bytes alone.
 std::vector<uint8_t> CompilePatterns(std::string_view sourceText, const std::string& sourceName);

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/lexicon-writer/SourceFaults.h"
+
 // Bytes of the name field, which the compiler fills with NUL bytes after
 // the name: at most 32 characters, so that one always ends it.
 constexpr size_t patternNameBytes = 33;
@@ -36,6 +38,7 @@ struct PatternSource {
   std::vector<SourcePattern> patterns;
 };
 
-// Throws SourceError for the first fault of the text's form; the pattern
-// texts point into text.
-PatternSource ParsePatternSource(std::string_view text, const std::string& sourceName);
+// Adds every fault of the lines' form to faults and leaves out what failed;
+// throws SourceError only for a text that is not in the source's form. The
+// pattern texts point into text.
+PatternSource ParsePatternSource(std::string_view text, SourceFaults& faults);

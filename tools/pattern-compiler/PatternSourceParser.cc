@@ -39,8 +39,7 @@ std::string Character(std::u16string_view units, size_t i) {
 
 class Parser : SourceReader {
  public:
-  Parser(std::string_view text, const std::string& sourceName)
-      : SourceReader(text, sourceName, {"file", "classes", "patterns"}) {}
+  Parser(std::string_view text, SourceFaults& faults) : SourceReader(text, faults, {"file", "classes", "patterns"}) {}
 
   PatternSource Parse() {
     ReadLines();
@@ -55,7 +54,8 @@ class Parser : SourceReader {
       case Section::Classes:
         return ClassLine();
       case Section::Patterns:
-        for (std::string_view field : fields) PatternField(field);
+        // Each pattern on its own: a bad one leaves the others of its line.
+        for (std::string_view field : fields) Recover([&] { PatternField(field); });
         return;
     }
   }
@@ -165,6 +165,6 @@ class Parser : SourceReader {
 
 }  // namespace
 
-PatternSource ParsePatternSource(std::string_view text, const std::string& sourceName) {
-  return Parser(text, sourceName).Parse();
+PatternSource ParsePatternSource(std::string_view text, SourceFaults& faults) {
+  return Parser(text, faults).Parse();
 }

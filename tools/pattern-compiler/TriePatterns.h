@@ -18,7 +18,7 @@ struct TriePattern {
 };
 
 // One per letter sequence: a sequence written twice with the same digits
-// is kept once. Throws SourceError for a letter that its class makes a
-// separator or a letter that stops the preparation, and for a sequence
-// written twice with other digits.
-std::vector<TriePattern> ToTriePatterns(const PatternSource& source, const std::string& sourceName);
+// is kept once. Adds a fault, and leaves the pattern out, for a letter
+// that its class makes a separator or a letter that stops the preparation,
+// and for a sequence written twice with other digits.
+std::vector<TriePattern> ToTriePatterns(const PatternSource& source, SourceFaults& faults);

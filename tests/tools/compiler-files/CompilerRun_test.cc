@@ -41,7 +41,7 @@ class CompilerRunFiles : public testing::Test {
 
   const CompilerCommand command{"test-compiler", "usage\n", {}, lexiconSourceBounds,
                                 [](std::string_view text, const std::string& name, const std::vector<std::string>&) {
-                                  return CompileLexiconSource(text, name, {});
+                                  return CompileLexicon(text, name, {});
                                 }};
   TempFolder folder;
   std::string errors;

@@ -2,6 +2,7 @@
 
 #include "tools/lexicon-compiler/LexiconCompiler.h"
 #include "tools/lexicon-writer/SourceError.h"
+#include "tools/lexicon-writer/SourceFaults.h"
 
 namespace {
 
@@ -31,7 +32,9 @@ std::string Refusal(const RefusalCase& c) {
 TEST(SourceErrors, NameTheLineAndTheFault) {
   const RefusalCase cases[] = {
       // Structure and settings.
-      {"word 1\n", "src.lex:1: a line before the first section; begin with [lexicon], [flags], [words] or [rules]",
+      {"word 1\n",
+       "src.lex:1: a line before the first section; begin with [lexicon], [flags], [words] or [rules]\n"
+       "src.lex: no \"language\" line in [lexicon]",
        true},
       {"[lexicon]\n", "src.lex: no \"language\" line in [lexicon]", true},
       {"[lexicon]\nlanguage 0x10000\n", "src.lex:2: language \"0x10000\" is no number from 0 to 65535", true},
@@ -128,6 +131,110 @@ TEST(SourceErrors, CommentsBlankLinesAndLineEndsAreNoFaults) {
   std::string fixed = source;
   fixed.replace(fixed.find("#not-a-comment"), 14, "");
   EXPECT_EQ(Refusal({fixed, "", true}), "(accepted)");
+}
+
+// Every fault of a run, a message each, in the order found: the lines as
+// they come, then what only the whole source shows.
+std::vector<std::string> Faults(const std::string& source) {
+  try {
+    CompileLexiconSource(std::string(prefix) + source, "src.lex", {});
+  } catch (const SourceFaultList& e) {
+    std::vector<std::string> messages;
+    for (const SourceError& fault : e.shown) messages.push_back(fault.what());
+    return messages;
+  } catch (const SourceError& e) {
+    return {std::string("(stopped) ") + e.what()};
+  }
+  return {};
+}
+
+// A line that fails takes its place all the same, so that the lines after
+// it fail only for faults of their own.
+TEST(SourceErrors, EveryFaultOfARunIsNamedWithoutFaultsThatFollowFromIt) {
+  struct Case {
+    const char* what;
+    std::string source;  // after the prefix
+    std::vector<std::string> messages;
+  };
+  const Case cases[] = {
+      {"three bad lines in three sections",
+       "verb VQ\n[words]\nguolle verb2\nbiila noun\n[rules]\nstate start\non A nowhere\n",
+       {"src.lex:5: flag word \"VQ\": unknown letter 'Q'", "src.lex:7: no flag entry \"verb2\" above this line",
+        "src.lex:11: no state named \"nowhere\""}},
+      {"a bad flag entry keeps its name and its number", "verb VQ\nadj JI\n[words]\nmanna verb\nbuorre 2\n",
+       {"src.lex:5: flag word \"VQ\": unknown letter 'Q'"}},
+      {"an OrEntry that names no entry keeps its number", "both or noun missing\nadj JI\n[words]\nbuorre 2\n",
+       {"src.lex:5: no flag entry \"missing\""}},
+      {"a state defined twice still opens a state", "[rules]\nstate start\non A start\nstate start\non A start\n",
+       {"src.lex:8: state \"start\" is defined twice (first at line 6)"}},
+      {"a bad rule keeps its alternatives", "[rules]\nstate start\nrule 0x100000000 AA\nalt 0 A 0 1 start 0\n",
+       {"src.lex:7: history mask \"0x100000000\" is no number from 0 to 4294967295"}},
+      {"the lines under an unknown header wait for a good one", "[word]\nguolle noun\n[words]\nbiila noun\n",
+       {"src.lex:5: unknown section [word]; the sections are [lexicon], [flags], [words] and [rules]"}},
+      {"a header with more on its line opens its section", "[words] noun\nguolle noun\n",
+       {"src.lex:5: a section header is a line of its own: [lexicon], [flags], [words] or [rules]"}},
+      {"every later copy of a word, with the first", "[words]\nguolle noun\nguolle noun\nbiila noun\nguolle 0\n",
+       {"src.lex:7: the word \"guolle\" is given twice (first at line 6)",
+        "src.lex:9: the word \"guolle\" is given twice (first at line 6)"}},
+      {"words given twice beside bad lines", "[words]\nguolle noun\nbiila verb\nguolle noun\n",
+       {"src.lex:7: no flag entry \"verb\" above this line",
+        "src.lex:8: the word \"guolle\" is given twice (first at line 6)"}},
+      {"a CR alone inside a line of LF lines", "[words]\nguolle noun\rbiila noun\n",
+       {"src.lex:6: a CR inside the line; lines end with LF or CR LF"}},
+      {"a flag entry chain and a state reference, both found at the end",
+       "one or noun two\ntwo or noun one\n[rules]\nstate start\non A later\n",
+       {"src.lex:5: the OrEntry chain from entry 1 comes back to entry 1", "src.lex:9: no state named \"later\""}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Faults(c.source), c.messages) << c.what;
+}
+
+TEST(SourceErrors, AreShownUpToTheBoundAndTheRestCounted) {
+  for (const size_t bad : {maxShownFaults, maxShownFaults + 1, maxShownFaults + 50}) {
+    SCOPED_TRACE(bad);
+    std::string source = std::string(prefix) + "[words]\n";
+    for (size_t i = 0; i < bad; ++i) source += "word" + std::to_string(i) + " verb\n";
+    try {
+      CompileLexiconSource(source, "src.lex", {});
+      FAIL() << "accepted";
+    } catch (const SourceFaultList& e) {
+      ASSERT_EQ(e.shown.size(), maxShownFaults);
+      EXPECT_EQ(e.notShown, bad - maxShownFaults);
+      EXPECT_STREQ(e.shown.front().what(), "src.lex:6: no flag entry \"verb\" above this line");
+      const std::string text = e.what();
+      const std::string lastLine = text.substr(text.rfind('\n') + 1);
+      EXPECT_EQ(lastLine, bad == maxShownFaults ? "src.lex:105: no flag entry \"verb\" above this line"
+                                                : "src.lex: " + std::to_string(bad - maxShownFaults) +
+                                                      " more errors not shown");
+    }
+  }
+}
+
+TEST(SourceWarnings, NameALanguageNoBuildOpensAndALexiconWithoutWords) {
+  struct Case {
+    std::string source;
+    std::vector<std::string> warnings;
+  };
+  const std::string words = "[flags]\nnoun NI\n[words]\nguolle noun\n";
+  const auto noBuild = [](const char* line, const char* language) {
+    return std::string("src.lex:") + line + ": warning: no library opens language " + language +
+           "; the Lule Sami builds open 0x143B, the Northern Sami builds 0x043B";
+  };
+  const Case cases[] = {
+      {"[lexicon]\nlanguage 0x143B\n" + words, {}},
+      {"[lexicon]\nlanguage 1083\n" + words, {}},
+      // The Lule builds open a lexicon asked for as Lule Sami, Norway, but
+      // only one whose header says 0x143B; no header says "any language".
+      {"[lexicon]\nlanguage 0x103B\n" + words, {noBuild("2", "0x103B")}},
+      {"[lexicon]\nlanguage 0xFFFF\n" + words, {noBuild("2", "0xFFFF")}},
+      {"# English\n[lexicon]\nlanguage 0x0409\n" + words, {noBuild("3", "0x0409")}},
+      {"[lexicon]\nlanguage 0x143B\n[flags]\nnoun NI\n", {"src.lex: warning: the source has no words"}},
+      {"[lexicon]\nlanguage 0\n[words]\n", {noBuild("2", "0x0000"), "src.lex: warning: the source has no words"}},
+  };
+  for (const Case& c : cases) {
+    const CompiledSource compiled = CompileLexicon(c.source, "src.lex", {});
+    EXPECT_EQ(compiled.warnings, c.warnings) << c.source;
+    EXPECT_EQ(compiled.bytes, CompileLexiconSource(c.source, "src.lex", {}));
+  }
 }
 
 }  // namespace

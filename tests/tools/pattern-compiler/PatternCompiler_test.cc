@@ -17,6 +17,7 @@
 #include "hyphenator/PatternHyphenator.h"
 #include "tests/support/TempFolder.h"
 #include "tools/lexicon-writer/SourceError.h"
+#include "tools/lexicon-writer/SourceFaults.h"
 #include "tools/lexicon-writer/HostForm.h"
 
 #ifndef VORSYL_PATC
@@ -84,6 +85,45 @@ TEST(PatternSourceErrors, NameTheLineAndTheFault) {
        "src.hyph:5: pattern \"K1E\": the letters of pattern \"1ka\" (line 4) with other digits"},
   };
   for (const Case& c : cases) EXPECT_EQ(Refusal(c.source), c.message) << c.source;
+}
+
+// A pattern that fails leaves the others, of its line too; what the classes
+// make of the patterns is found once all lines are read.
+TEST(PatternSourceErrors, EveryFaultOfARunIsNamed) {
+  struct Case {
+    std::string source;
+    std::vector<std::string> messages;
+  };
+  const Case cases[] = {
+      {"[patterns]\na12b k1k .1.\nk1k\n",
+       {"src.hyph:2: pattern \"a12b\": two digits in a row", "src.hyph:2: pattern \".1.\": a pattern without letters"}},
+      {"[classes]\nkΩ 1\n[patterns]\nx1y ab.1\n[classes]\ny 0xFE\n",
+       {"src.hyph:2: 'Ω' (U+03A9) has no letter code", "src.hyph:4: pattern \"ab.1\": a digit after the trailing '.'",
+        "src.hyph:4: pattern \"x1y\": 'y' has class 0xFE, which keeps a word from being hyphenated; no pattern can "
+        "hold it"}},
+      {"[patterns]\na1b\na2b\na1b\na3b\n",
+       {"src.hyph:3: pattern \"a2b\": the letters of pattern \"a1b\" (line 2) with other digits",
+        "src.hyph:5: pattern \"a3b\": the letters of pattern \"a1b\" (line 2) with other digits"}},
+      {"[file]\nhook 256\ncolour red\n[patern]\na1b\n[patterns]\nc1d\n",
+       {"src.hyph:2: hook \"256\" is no number from 0 to 255",
+        "src.hyph:3: unknown setting \"colour\"; [file] has name and hook",
+        "src.hyph:4: unknown section [patern]; the sections are [file], [classes] and [patterns]"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> messages;
+    try {
+      CompilePatterns(c.source, "src.hyph");
+    } catch (const SourceFaultList& e) {
+      for (const SourceError& fault : e.shown) messages.push_back(fault.what());
+    }
+    EXPECT_EQ(messages, c.messages) << c.source;
+  }
+}
+
+TEST(PatternSourceWarnings, NameASourceWithoutPatterns) {
+  EXPECT_EQ(CompilePatternSource("[file]\nname empty\n[classes]\na 1\n", "src.hyph").warnings,
+            std::vector<std::string>{"src.hyph: warning: the source has no patterns"});
+  EXPECT_EQ(CompilePatternSource("[patterns]\nk1k\n", "src.hyph").warnings, std::vector<std::string>{});
 }
 
 // Bytes from offset to offset + count.

@@ -1,0 +1,11 @@
+// What makes a whole source unreadable as the compilers read it (UTF-8,
+// lines that end with LF or CR LF), named for what it is: a file saved as
+// UTF-16, or with the line ends of old Mac text. Either makes every line
+// wrong, so it is the one message a run gives.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The fault, or an empty string. Looks at the start of the text only.
+std::string SourceFormFault(std::string_view text);
