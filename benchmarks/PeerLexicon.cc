@@ -43,7 +43,7 @@ bool BuildPeerLexicon(PeerLexicon& lexicon, const fs::path& folder) {
     out << "[lexicon]\nlanguage " << BuildLanguage << "\n[flags]\nword WI\n[words]\n";
     for (const std::string& word : lexicon.words) out << word << " word\n";
   }
-  const std::string compile = std::string(VORPEL_LEXC) + " '" + source.string() + "' '" + compiled.string() + "'";
+  const std::string compile = std::string(VORPEL_LEXC) + " '" + source.string() + "' '" + compiled.string() + "' >/dev/null";  // its summary line; errors still reach stderr
   if (std::system(compile.c_str()) != 0) return false;
   lexicon.ours = compiled.u16string();
   return true;
