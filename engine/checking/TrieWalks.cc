@@ -181,13 +181,45 @@ uint32_t TrieSearch::LookupFormBelow(uint32_t node, const char16_t* rest) {
   return answer;
 }
 
-uint32_t TrieSearch::FindChild(uint32_t node, char16_t code) const {
-  for (uint32_t child = Node(node).firstChild; child != noNode; child = Node(child).nextSibling) {
-    const uint32_t own = Node(child).code;
-    if (own == code) return child;
-    if (own > code) break;
+// Neighbouring siblings (the lists are laid out so) are passed without
+// waiting for each link: the next address is known.
+uint32_t TrieSearch::SeekSibling(uint32_t child, uint32_t code) const {
+  while (child != noNode) {
+    const TrieNode* n = &Node(child);
+    for (; n->code < code && n->nextSibling == child + 1; ++n) ++child;
+    if (n->code >= code) return child;
+    child = n->nextSibling;
   }
   return noNode;
+}
+
+TrieSearch::UnitChildren TrieSearch::ChildrenFor(uint32_t node, char16_t upper, char16_t lower) const {
+  UnitChildren found{noNode, noNode, noNode};
+  // Each case by its own code: an upper case may sort after its lower case
+  // (U+0178 after U+00FF).
+  if (node == root && trie->HasRootIndex(upper) && trie->HasRootIndex(lower)) {
+    // Then the root has no stored hyphen.
+    found.upper = trie->RootChild(upper);
+    if (lower != upper) found.lower = trie->RootChild(lower);
+    return found;
+  }
+  // One pass over the list, its codes in rising order.
+  uint32_t at = Node(node).firstChild;
+  auto take = [&](char16_t code) {
+    at = SeekSibling(at, code);
+    return at != noNode && Node(at).code == code ? at : noNode;
+  };
+  const char16_t low = upper < lower ? upper : lower;
+  const char16_t high = upper < lower ? lower : upper;
+  // A stored hyphen is a way only below a unit above it.
+  const bool hyphen = u'-' < upper;
+  if (hyphen && u'-' < low) found.hyphen = take(u'-');
+  const uint32_t lowChild = take(low);
+  if (hyphen && low <= u'-') found.hyphen = take(u'-');
+  const uint32_t highChild = high != low ? take(high) : noNode;
+  found.upper = upper == low ? lowChild : highChild;
+  if (lower != upper) found.lower = lower == low ? lowChild : highChild;
+  return found;
 }
 
 // Spells the child's code and walks on below it.
@@ -199,50 +231,60 @@ uint32_t TrieSearch::LookupThrough(uint32_t child, const char16_t* rest) {
   return r;
 }
 
-// The letter paths come first, then a word ending here, and a path through
-// a stored hyphen only when neither is found: so the letter-by-letter form
-// wins without a copy of the hyphen path's form, and the analyses that a
-// hyphen path joined never reach the letter paths.
 uint32_t TrieSearch::LookupBelow(uint32_t node, const char16_t* rest) {
-  const TrieNode& here = Node(node);
+  char16_t* const start = output;
+  const uint32_t r = LookupDown(node, rest);
+  output = start;
+  return r;
+}
+
+// At a node the ways are tried in this order: the unit's upper case, its
+// lower case, a word ending here, a stored hyphen, and the word's hyphen
+// passed over. So the letter-by-letter form wins without a copy of the
+// hyphen path's form, and the analyses that a hyphen path joined never
+// reach the letter paths. Where a node offers one way and that way is a
+// child, the walk steps down in this loop, leaving the output spelt: the
+// child's answer is the node's. Only where ways branch does it recurse,
+// through the memo.
+uint32_t TrieSearch::LookupDown(uint32_t node, const char16_t* rest) {
   for (;;) {
-    char16_t upper = 0;
-    if (rest[0] != 0) {
-      upper = ToUpperCase(rest[0]);
-      const char16_t lower = ToLowerCase(rest[0]);
-      // Each case by its own code: an upper case may sort after its lower
-      // case (U+0178 after U+00FF). One pass over the list finds both.
-      uint32_t upperChild = noNode;
-      uint32_t lowerChild = noNode;
-      if (node == root && trie->HasRootIndex(upper) && trie->HasRootIndex(lower)) {
-        upperChild = trie->RootChild(upper);
-        lowerChild = trie->RootChild(lower);
-      } else {
-        const char16_t last = upper > lower ? upper : lower;
-        for (uint32_t child = here.firstChild; child != noNode; child = Node(child).nextSibling) {
-          const uint32_t own = Node(child).code;
-          if (own > last) break;
-          if (own == upper) upperChild = child;
-          if (own == lower) lowerChild = child;
+    const TrieNode& here = Node(node);
+    const char16_t c = rest[0];
+    const bool endsWord = EndsWord(here);
+    if (c == 0) return endsWord ? OnCompoundLookupPart(*this, *flagTable, Node(here.firstChild), rest) : 0;
+    const char16_t upper = ToUpperCase(c);
+    const UnitChildren children = ChildrenFor(node, upper, ToLowerCase(c));
+    const bool wordHyphen = c == u'-';
+    if (!endsWord && !wordHyphen) {
+      const uint32_t ways = (children.upper != noNode) + (children.lower != noNode) + (children.hyphen != noNode);
+      if (ways == 0) return 0;
+      if (ways == 1) {
+        if (!HasRoom()) return 0;
+        if (children.hyphen != noNode) {
+          node = children.hyphen;
+          branched = true;
+        } else {
+          node = children.upper != noNode ? children.upper : children.lower;
+          ++rest;
         }
-      }
-      if (upperChild != noNode) {
-        if (const uint32_t r = LookupThrough(upperChild, rest + 1); r != 0) return r;
-      }
-      if (lower != upper && lowerChild != noNode) {
-        if (const uint32_t r = LookupThrough(lowerChild, rest + 1); r != 0) return r;
+        *output++ = static_cast<char16_t>(Node(node).code);
+        continue;
       }
     }
-    if (here.firstChild != noNode && Node(here.firstChild).IsTerminal()) {
+    if (children.upper != noNode) {
+      if (const uint32_t r = LookupThrough(children.upper, rest + 1); r != 0) return r;
+    }
+    if (children.lower != noNode) {
+      if (const uint32_t r = LookupThrough(children.lower, rest + 1); r != 0) return r;
+    }
+    if (endsWord) {
       if (const uint32_t r = OnCompoundLookupPart(*this, *flagTable, Node(here.firstChild), rest); r != 0) return r;
     }
-    if (rest[0] != 0 && u'-' < upper) {
-      if (const uint32_t child = FindChild(node, u'-'); child != noNode) {
-        branched = true;
-        if (const uint32_t r = LookupThrough(child, rest); r != 0) return r;
-      }
+    if (children.hyphen != noNode) {
+      branched = true;
+      if (const uint32_t r = LookupThrough(children.hyphen, rest); r != 0) return r;
     }
-    if (rest[0] != u'-') return 0;
+    if (!wordHyphen) return 0;
     // A hyphen of the word that the stored form does not have here.
     branched = true;
     ++rest;
