@@ -68,18 +68,6 @@ struct TrieSearch {
   bool EndsWord(const TrieNode& node) const { return node.firstChild != noNode && Node(node.firstChild).IsTerminal(); }
   // Whether the list from child on holds a stored hyphen.
   bool HasStoredHyphen(uint32_t child) const;
-  // The first node of the list from child on whose code is at least code,
-  // or noNode.
-  uint32_t SeekSibling(uint32_t child, uint32_t code) const;
-  // The children that a unit of the word may take at a node: its upper and
-  // its lower case (noNode when it is the upper one), and a stored hyphen
-  // when the unit lies above it. noNode for each that is missing.
-  struct UnitChildren {
-    uint32_t upper;
-    uint32_t lower;
-    uint32_t hyphen;
-  };
-  UnitChildren ChildrenFor(uint32_t node, char16_t upper, char16_t lower) const;
   // Room for one more unit and the terminating zero behind it.
   bool HasRoom() const { return output + 1 < context->formEnd; }
   uint32_t LookupThrough(uint32_t child, const char16_t* rest);

@@ -181,46 +181,62 @@ uint32_t TrieSearch::LookupFormBelow(uint32_t node, const char16_t* rest) {
   return answer;
 }
 
-// Neighbouring siblings (the lists are laid out so) are passed without
-// waiting for each link: the next address is known.
-uint32_t TrieSearch::SeekSibling(uint32_t child, uint32_t code) const {
-  while (child != noNode) {
-    const TrieNode* n = &Node(child);
-    for (; n->code < code && n->nextSibling == child + 1; ++n) ++child;
-    if (n->code >= code) return child;
-    child = n->nextSibling;
-  }
-  return noNode;
-}
+namespace {
 
-TrieSearch::UnitChildren TrieSearch::ChildrenFor(uint32_t node, char16_t upper, char16_t lower) const {
-  UnitChildren found{noNode, noNode, noNode};
-  // Each case by its own code: an upper case may sort after its lower case
-  // (U+0178 after U+00FF).
-  if (node == root && trie->HasRootIndex(upper) && trie->HasRootIndex(lower)) {
-    // Then the root has no stored hyphen.
-    found.upper = trie->RootChild(upper);
-    if (lower != upper) found.lower = trie->RootChild(lower);
-    return found;
+// The children that a unit of the word may take at a node: its upper and
+// its lower case (no lower one when it is the upper one), and a stored
+// hyphen when the unit lies above it; noNode for each that is missing.
+struct UnitChildren {
+  uint32_t upper = noNode;
+  uint32_t lower = noNode;
+  uint32_t hyphen = noNode;
+};
+
+// A place in a sibling list: the node's index and the node, or noNode and
+// null behind the list's end.
+struct ListPlace {
+  ListPlace(const TrieNode* nodes, uint32_t at) : at(at), n(at == noNode ? nullptr : nodes + at) {}
+
+  // On to the first sibling whose code is at least code, and that sibling
+  // if it has the code. Neighbouring siblings (the lists are laid out so)
+  // are passed without waiting for each link: the next address is known.
+  uint32_t Take(const TrieNode* nodes, uint32_t code) {
+    if (n == nullptr) return noNode;
+    for (;;) {
+      for (; n->code < code && n->nextSibling == at + 1; ++n) ++at;
+      if (n->code >= code) return n->code == code ? at : noNode;
+      at = n->nextSibling;
+      if (at == noNode) {
+        n = nullptr;
+        return noNode;
+      }
+      n = nodes + at;
+    }
   }
-  // One pass over the list, its codes in rising order.
-  uint32_t at = Node(node).firstChild;
-  auto take = [&](char16_t code) {
-    at = SeekSibling(at, code);
-    return at != noNode && Node(at).code == code ? at : noNode;
-  };
+
+  uint32_t at;
+  const TrieNode* n;
+};
+
+// The children in the list from first on, found in one pass: its codes
+// rise. Each case by its own code, for an upper case may sort after its
+// lower case (U+0178 after U+00FF).
+UnitChildren ChildrenFor(const TrieNode* nodes, uint32_t first, char16_t upper, char16_t lower) {
+  UnitChildren found;
+  ListPlace place(nodes, first);
   const char16_t low = upper < lower ? upper : lower;
   const char16_t high = upper < lower ? lower : upper;
-  // A stored hyphen is a way only below a unit above it.
   const bool hyphen = u'-' < upper;
-  if (hyphen && u'-' < low) found.hyphen = take(u'-');
-  const uint32_t lowChild = take(low);
-  if (hyphen && low <= u'-') found.hyphen = take(u'-');
-  const uint32_t highChild = high != low ? take(high) : noNode;
+  if (hyphen && u'-' < low) found.hyphen = place.Take(nodes, u'-');
+  const uint32_t lowChild = place.Take(nodes, low);
+  if (hyphen && low <= u'-') found.hyphen = place.Take(nodes, u'-');
+  const uint32_t highChild = high != low ? place.Take(nodes, high) : noNode;
   found.upper = upper == low ? lowChild : highChild;
   if (lower != upper) found.lower = lower == low ? lowChild : highChild;
   return found;
 }
+
+}  // namespace
 
 // Spells the child's code and walks on below it.
 uint32_t TrieSearch::LookupThrough(uint32_t child, const char16_t* rest) {
@@ -247,27 +263,47 @@ uint32_t TrieSearch::LookupBelow(uint32_t node, const char16_t* rest) {
 // child's answer is the node's. Only where ways branch does it recurse,
 // through the memo.
 uint32_t TrieSearch::LookupDown(uint32_t node, const char16_t* rest) {
+  const TrieNode* const nodes = &Node(0);
   for (;;) {
-    const TrieNode& here = Node(node);
+    const TrieNode& here = nodes[node];
     const char16_t c = rest[0];
-    const bool endsWord = EndsWord(here);
-    if (c == 0) return endsWord ? OnCompoundLookupPart(*this, *flagTable, Node(here.firstChild), rest) : 0;
+    // A word's end is the first child.
+    uint32_t first = here.firstChild;
+    const bool endsWord = first != noNode && nodes[first].IsTerminal();
+    if (c == 0) return endsWord ? OnCompoundLookupPart(*this, *flagTable, nodes[first], rest) : 0;
+    if (endsWord) first = nodes[first].nextSibling;
     const char16_t upper = ToUpperCase(c);
-    const UnitChildren children = ChildrenFor(node, upper, ToLowerCase(c));
+    const char16_t lower = ToLowerCase(c);
+    UnitChildren children;
+    if (node == root && trie->HasRootIndex(upper) && trie->HasRootIndex(lower)) {
+      // Then the root has no stored hyphen.
+      children.upper = trie->RootChild(upper);
+      if (lower != upper) children.lower = trie->RootChild(lower);
+    } else {
+      children = ChildrenFor(nodes, first, upper, lower);
+    }
     const bool wordHyphen = c == u'-';
     if (!endsWord && !wordHyphen) {
-      const uint32_t ways = (children.upper != noNode) + (children.lower != noNode) + (children.hyphen != noNode);
-      if (ways == 0) return 0;
-      if (ways == 1) {
+      uint32_t only = noNode;
+      if (children.hyphen == noNode) {
+        if (children.upper == noNode) {
+          if (children.lower == noNode) return 0;
+          only = children.lower;
+        } else if (children.lower == noNode) {
+          only = children.upper;
+        }
+      } else if (children.upper == noNode && children.lower == noNode) {
+        only = children.hyphen;
+      }
+      if (only != noNode) {
         if (!HasRoom()) return 0;
-        if (children.hyphen != noNode) {
-          node = children.hyphen;
+        if (only == children.hyphen) {
           branched = true;
         } else {
-          node = children.upper != noNode ? children.upper : children.lower;
           ++rest;
         }
-        *output++ = static_cast<char16_t>(Node(node).code);
+        node = only;
+        *output++ = static_cast<char16_t>(nodes[node].code);
         continue;
       }
     }
@@ -278,7 +314,7 @@ uint32_t TrieSearch::LookupDown(uint32_t node, const char16_t* rest) {
       if (const uint32_t r = LookupThrough(children.lower, rest + 1); r != 0) return r;
     }
     if (endsWord) {
-      if (const uint32_t r = OnCompoundLookupPart(*this, *flagTable, Node(here.firstChild), rest); r != 0) return r;
+      if (const uint32_t r = OnCompoundLookupPart(*this, *flagTable, nodes[here.firstChild], rest); r != 0) return r;
     }
     if (children.hyphen != noNode) {
       branched = true;
