@@ -224,6 +224,13 @@ struct ListPlace {
 UnitChildren ChildrenFor(const TrieNode* nodes, uint32_t first, char16_t upper, char16_t lower) {
   UnitChildren found;
   ListPlace place(nodes, first);
+  if (place.n == nullptr) return found;
+  // The usual list below the first letters: its first code lies above both
+  // a stored hyphen and the upper case of a small letter.
+  if (u'-' < upper && upper < lower && place.n->code > upper) {
+    found.lower = place.Take(nodes, lower);
+    return found;
+  }
   const char16_t low = upper < lower ? upper : lower;
   const char16_t high = upper < lower ? lower : upper;
   const bool hyphen = u'-' < upper;
