@@ -68,9 +68,8 @@ struct TrieSearch {
   bool EndsWord(const TrieNode& node) const { return node.firstChild != noNode && Node(node.firstChild).IsTerminal(); }
   // Whether the list from child on holds a stored hyphen.
   bool HasStoredHyphen(uint32_t child) const;
-  // The child of node with that code, or noNode.
-  uint32_t FindChild(uint32_t node, char16_t code) const;
   // Room for one more unit and the terminating zero behind it.
   bool HasRoom() const { return output + 1 < context->formEnd; }
   uint32_t LookupThrough(uint32_t child, const char16_t* rest);
+  uint32_t LookupDown(uint32_t node, const char16_t* rest);
 };

@@ -181,14 +181,69 @@ uint32_t TrieSearch::LookupFormBelow(uint32_t node, const char16_t* rest) {
   return answer;
 }
 
-uint32_t TrieSearch::FindChild(uint32_t node, char16_t code) const {
-  for (uint32_t child = Node(node).firstChild; child != noNode; child = Node(child).nextSibling) {
-    const uint32_t own = Node(child).code;
-    if (own == code) return child;
-    if (own > code) break;
+namespace {
+
+// The children that a unit of the word may take at a node: its upper and
+// its lower case (no lower one when it is the upper one), and a stored
+// hyphen when the unit lies above it; noNode for each that is missing.
+struct UnitChildren {
+  uint32_t upper = noNode;
+  uint32_t lower = noNode;
+  uint32_t hyphen = noNode;
+};
+
+// A place in a sibling list: the node's index and the node, or noNode and
+// null behind the list's end.
+struct ListPlace {
+  ListPlace(const TrieNode* nodes, uint32_t at) : at(at), n(at == noNode ? nullptr : nodes + at) {}
+
+  // On to the first sibling whose code is at least code, and that sibling
+  // if it has the code. Neighbouring siblings (the lists are laid out so)
+  // are passed without waiting for each link: the next address is known.
+  uint32_t Take(const TrieNode* nodes, uint32_t code) {
+    if (n == nullptr) return noNode;
+    for (;;) {
+      for (; n->code < code && n->nextSibling == at + 1; ++n) ++at;
+      if (n->code >= code) return n->code == code ? at : noNode;
+      at = n->nextSibling;
+      if (at == noNode) {
+        n = nullptr;
+        return noNode;
+      }
+      n = nodes + at;
+    }
   }
-  return noNode;
+
+  uint32_t at;
+  const TrieNode* n;
+};
+
+// The children in the list from first on, found in one pass: its codes
+// rise. Each case by its own code, for an upper case may sort after its
+// lower case (U+0178 after U+00FF).
+UnitChildren ChildrenFor(const TrieNode* nodes, uint32_t first, char16_t upper, char16_t lower) {
+  UnitChildren found;
+  ListPlace place(nodes, first);
+  if (place.n == nullptr) return found;
+  // The usual list below the first letters: its first code lies above both
+  // a stored hyphen and the upper case of a small letter.
+  if (u'-' < upper && upper < lower && place.n->code > upper) {
+    found.lower = place.Take(nodes, lower);
+    return found;
+  }
+  const char16_t low = upper < lower ? upper : lower;
+  const char16_t high = upper < lower ? lower : upper;
+  const bool hyphen = u'-' < upper;
+  if (hyphen && u'-' < low) found.hyphen = place.Take(nodes, u'-');
+  const uint32_t lowChild = place.Take(nodes, low);
+  if (hyphen && low <= u'-') found.hyphen = place.Take(nodes, u'-');
+  const uint32_t highChild = high != low ? place.Take(nodes, high) : noNode;
+  found.upper = upper == low ? lowChild : highChild;
+  if (lower != upper) found.lower = lower == low ? lowChild : highChild;
+  return found;
 }
+
+}  // namespace
 
 // Spells the child's code and walks on below it.
 uint32_t TrieSearch::LookupThrough(uint32_t child, const char16_t* rest) {
@@ -199,50 +254,80 @@ uint32_t TrieSearch::LookupThrough(uint32_t child, const char16_t* rest) {
   return r;
 }
 
-// The letter paths come first, then a word ending here, and a path through
-// a stored hyphen only when neither is found: so the letter-by-letter form
-// wins without a copy of the hyphen path's form, and the analyses that a
-// hyphen path joined never reach the letter paths.
 uint32_t TrieSearch::LookupBelow(uint32_t node, const char16_t* rest) {
-  const TrieNode& here = Node(node);
+  char16_t* const start = output;
+  const uint32_t r = LookupDown(node, rest);
+  output = start;
+  return r;
+}
+
+// At a node the ways are tried in this order: the unit's upper case, its
+// lower case, a word ending here, a stored hyphen, and the word's hyphen
+// passed over. So the letter-by-letter form wins without a copy of the
+// hyphen path's form, and the analyses that a hyphen path joined never
+// reach the letter paths. Where a node offers one way and that way is a
+// child, the walk steps down in this loop, leaving the output spelt: the
+// child's answer is the node's. Only where ways branch does it recurse,
+// through the memo.
+uint32_t TrieSearch::LookupDown(uint32_t node, const char16_t* rest) {
+  const TrieNode* const nodes = &Node(0);
   for (;;) {
-    char16_t upper = 0;
-    if (rest[0] != 0) {
-      upper = ToUpperCase(rest[0]);
-      const char16_t lower = ToLowerCase(rest[0]);
-      // Each case by its own code: an upper case may sort after its lower
-      // case (U+0178 after U+00FF). One pass over the list finds both.
-      uint32_t upperChild = noNode;
-      uint32_t lowerChild = noNode;
-      if (node == root && trie->HasRootIndex(upper) && trie->HasRootIndex(lower)) {
-        upperChild = trie->RootChild(upper);
-        lowerChild = trie->RootChild(lower);
-      } else {
-        const char16_t last = upper > lower ? upper : lower;
-        for (uint32_t child = here.firstChild; child != noNode; child = Node(child).nextSibling) {
-          const uint32_t own = Node(child).code;
-          if (own > last) break;
-          if (own == upper) upperChild = child;
-          if (own == lower) lowerChild = child;
+    const TrieNode& here = nodes[node];
+    const char16_t c = rest[0];
+    // A word's end is the first child.
+    uint32_t first = here.firstChild;
+    const bool endsWord = first != noNode && nodes[first].IsTerminal();
+    if (c == 0) return endsWord ? OnCompoundLookupPart(*this, *flagTable, nodes[first], rest) : 0;
+    if (endsWord) first = nodes[first].nextSibling;
+    const char16_t upper = ToUpperCase(c);
+    const char16_t lower = ToLowerCase(c);
+    UnitChildren children;
+    if (node == root && trie->HasRootIndex(upper) && trie->HasRootIndex(lower)) {
+      // Then the root has no stored hyphen.
+      children.upper = trie->RootChild(upper);
+      if (lower != upper) children.lower = trie->RootChild(lower);
+    } else {
+      children = ChildrenFor(nodes, first, upper, lower);
+    }
+    const bool wordHyphen = c == u'-';
+    if (!endsWord && !wordHyphen) {
+      uint32_t only = noNode;
+      if (children.hyphen == noNode) {
+        if (children.upper == noNode) {
+          if (children.lower == noNode) return 0;
+          only = children.lower;
+        } else if (children.lower == noNode) {
+          only = children.upper;
         }
+      } else if (children.upper == noNode && children.lower == noNode) {
+        only = children.hyphen;
       }
-      if (upperChild != noNode) {
-        if (const uint32_t r = LookupThrough(upperChild, rest + 1); r != 0) return r;
-      }
-      if (lower != upper && lowerChild != noNode) {
-        if (const uint32_t r = LookupThrough(lowerChild, rest + 1); r != 0) return r;
-      }
-    }
-    if (here.firstChild != noNode && Node(here.firstChild).IsTerminal()) {
-      if (const uint32_t r = OnCompoundLookupPart(*this, *flagTable, Node(here.firstChild), rest); r != 0) return r;
-    }
-    if (rest[0] != 0 && u'-' < upper) {
-      if (const uint32_t child = FindChild(node, u'-'); child != noNode) {
-        branched = true;
-        if (const uint32_t r = LookupThrough(child, rest); r != 0) return r;
+      if (only != noNode) {
+        if (!HasRoom()) return 0;
+        if (only == children.hyphen) {
+          branched = true;
+        } else {
+          ++rest;
+        }
+        node = only;
+        *output++ = static_cast<char16_t>(nodes[node].code);
+        continue;
       }
     }
-    if (rest[0] != u'-') return 0;
+    if (children.upper != noNode) {
+      if (const uint32_t r = LookupThrough(children.upper, rest + 1); r != 0) return r;
+    }
+    if (children.lower != noNode) {
+      if (const uint32_t r = LookupThrough(children.lower, rest + 1); r != 0) return r;
+    }
+    if (endsWord) {
+      if (const uint32_t r = OnCompoundLookupPart(*this, *flagTable, nodes[here.firstChild], rest); r != 0) return r;
+    }
+    if (children.hyphen != noNode) {
+      branched = true;
+      if (const uint32_t r = LookupThrough(children.hyphen, rest); r != 0) return r;
+    }
+    if (!wordHyphen) return 0;
     // A hyphen of the word that the stored form does not have here.
     branched = true;
     ++rest;
