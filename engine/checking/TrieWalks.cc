@@ -23,6 +23,10 @@ uint32_t TrieSearch::MatchWord(const char16_t* word) {
   wordStart = word;
   uint32_t first;
   if (word[0] >= u'a' && word[0] <= u'z') {
+    if (word[1] >= u'a' && word[1] <= u'z') {
+      const uint32_t second = trie->SecondLetter(word[0], word[1]);
+      if (second != WordTrie::pairWalked) return second == noNode ? 0 : MatchDown(second, word + 2);
+    }
     first = trie->FirstLetter(word[0]);
   } else if (trie->HasRootIndex(word[0])) {
     first = trie->RootChild(word[0]);

@@ -12,6 +12,7 @@ WordTrie::~WordTrie() { FreeNodes(); }
 void WordTrie::ClearIndex() {
   for (uint32_t& entry : firstLetterIndex) entry = noNode;
   rootIndex.reset();
+  pairIndex.reset();
 }
 
 void WordTrie::FreeNodes() {
@@ -37,6 +38,7 @@ void WordTrie::FillIndex() {
     if (code > u'z') break;
     if (code >= u'a') firstLetterIndex[code - u'a'] = child;
   }
+  FillPairIndex();
 
   for (uint32_t child = pool[root].firstChild; child != noNode; child = pool[child].nextSibling) {
     const uint32_t code = pool[child].code;
@@ -50,5 +52,37 @@ void WordTrie::FillIndex() {
     const uint32_t code = pool[child].code;
     if (code >= rootIndexSize) break;
     rootIndex[code] = child;
+  }
+}
+
+// A second letter's scan is the longest of a walk (the lists below a first
+// letter are the widest); a table of 26 x 26 nodes stays in the cache.
+void WordTrie::FillPairIndex() {
+  pairIndex.reset(new (std::nothrow) uint32_t[26 * 26]);
+  if (!pairIndex) return;
+  for (uint32_t first = 0; first < 26; ++first) {
+    uint32_t* row = &pairIndex[first * 26];
+    const uint32_t node = firstLetterIndex[first];
+    if (node == noNode) {
+      std::fill_n(row, 26, noNode);
+      continue;
+    }
+    const uint32_t list = pool[node].firstChild;
+    bool walked = list == noNode;
+    for (uint32_t child = list; !walked && child != noNode; child = pool[child].nextSibling) {
+      const uint32_t code = pool[child].code;
+      if (code > u'-') break;
+      walked = code == 0 || code == u'-';
+    }
+    if (walked) {
+      std::fill_n(row, 26, pairWalked);
+      continue;
+    }
+    std::fill_n(row, 26, noNode);
+    for (uint32_t child = list; child != noNode; child = pool[child].nextSibling) {
+      const uint32_t code = pool[child].code;
+      if (code > u'z') break;
+      if (code >= u'a') row[code - u'a'] = child;
+    }
   }
 }

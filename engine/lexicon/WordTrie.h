@@ -64,6 +64,14 @@ class WordTrie {
   // all that a walk from the root would meet before that child.
   bool HasRootIndex(char16_t code) const { return rootIndex != nullptr && code > u'-' && code < rootIndexSize; }
   uint32_t RootChild(char16_t code) const { return rootIndex[code]; }
+  // For a word that begins with two of 'a' to 'z': the node a walk reaches
+  // after them, noNode when no stored word begins so, or pairWalked where
+  // the first letter's list holds a word end, a stored hyphen or nothing,
+  // which only a walk honours.
+  uint32_t SecondLetter(char16_t first, char16_t second) const {
+    return pairIndex ? pairIndex[(first - u'a') * 26 + (second - u'a')] : pairWalked;
+  }
+  static constexpr uint32_t pairWalked = 0xFFFFFFFF;
   uint32_t Capacity() const { return pool.Capacity(); }
   uint32_t NodesInUse() const { return pool.NextFree(); }
   const FlagTable& Flags() const { return *flagTable; }
@@ -77,6 +85,7 @@ class WordTrie {
   uint32_t NextBigEndian(int bytes);
   void ClearIndex();
   void FillIndex();
+  void FillPairIndex();
   void LayOutLists();
 
   // The root's children of the letters of the languages and beyond.
@@ -85,6 +94,7 @@ class WordTrie {
   TrieNodePool pool;
   uint32_t firstLetterIndex[26];
   std::unique_ptr<uint32_t[]> rootIndex;
+  std::unique_ptr<uint32_t[]> pairIndex;
   uint32_t root = noNode;
   FlagTable* flagTable;
   // Only while Load runs.
