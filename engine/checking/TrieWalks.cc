@@ -21,6 +21,11 @@ bool Take(uint32_t r, uint32_t& best) {
 uint32_t TrieSearch::MatchWord(const char16_t* word) {
   if (trie->IsEmpty()) return 0;
   wordStart = word;
+  const char16_t lead = word[0] | 0x20;
+  if (lead >= u'a' && lead <= u'z' && word[1] >= u'a' && word[1] <= u'z') {
+    const uint32_t second = trie->SecondLetter(word[0], word[1]);
+    if (second != WordTrie::pairWalked) return second == noNode ? 0 : MatchDown(second, word + 2);
+  }
   uint32_t first;
   if (word[0] >= u'a' && word[0] <= u'z') {
     first = trie->FirstLetter(word[0]);

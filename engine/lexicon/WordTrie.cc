@@ -12,6 +12,7 @@ WordTrie::~WordTrie() { FreeNodes(); }
 void WordTrie::ClearIndex() {
   for (uint32_t& entry : firstLetterIndex) entry = noNode;
   rootIndex.reset();
+  pairIndex.reset();
 }
 
 void WordTrie::FreeNodes() {
@@ -37,12 +38,20 @@ void WordTrie::FillIndex() {
     if (code > u'z') break;
     if (code >= u'a') firstLetterIndex[code - u'a'] = child;
   }
+  if (HasRootPath()) FillRootIndex();
+  FillPairIndex();
+}
 
+bool WordTrie::HasRootPath() const {
   for (uint32_t child = pool[root].firstChild; child != noNode; child = pool[child].nextSibling) {
     const uint32_t code = pool[child].code;
-    if (code == 0 || code == u'-') return;
+    if (code == 0 || code == u'-') return false;
     if (code > u'-') break;
   }
+  return true;
+}
+
+void WordTrie::FillRootIndex() {
   rootIndex.reset(new (std::nothrow) uint32_t[rootIndexSize]);
   if (!rootIndex) return;
   std::fill_n(rootIndex.get(), rootIndexSize, noNode);
@@ -50,5 +59,42 @@ void WordTrie::FillIndex() {
     const uint32_t code = pool[child].code;
     if (code >= rootIndexSize) break;
     rootIndex[code] = child;
+  }
+}
+
+// A second letter's scan is the longest of a walk (the lists below a first
+// letter are the widest); a table of 52 x 26 nodes stays in the cache. A
+// capital's row is the walk's only where the root index is.
+void WordTrie::FillPairIndex() {
+  pairIndex.reset(new (std::nothrow) uint32_t[pairRows * 26]);
+  if (!pairIndex) return;
+  for (uint32_t first = 0; first < pairRows; ++first) {
+    uint32_t* row = &pairIndex[first * 26];
+    if (first >= 26 && !rootIndex) {
+      std::fill_n(row, 26, pairWalked);
+      continue;
+    }
+    const uint32_t node = first < 26 ? firstLetterIndex[first] : rootIndex[u'A' + first - 26];
+    if (node == noNode) {
+      std::fill_n(row, 26, noNode);
+      continue;
+    }
+    const uint32_t list = pool[node].firstChild;
+    bool walked = list == noNode;
+    for (uint32_t child = list; !walked && child != noNode; child = pool[child].nextSibling) {
+      const uint32_t code = pool[child].code;
+      if (code > u'-') break;
+      walked = code == 0 || code == u'-';
+    }
+    if (walked) {
+      std::fill_n(row, 26, pairWalked);
+      continue;
+    }
+    std::fill_n(row, 26, noNode);
+    for (uint32_t child = list; child != noNode; child = pool[child].nextSibling) {
+      const uint32_t code = pool[child].code;
+      if (code > u'z') break;
+      if (code >= u'a') row[code - u'a'] = child;
+    }
   }
 }

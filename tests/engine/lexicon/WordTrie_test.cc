@@ -1,7 +1,7 @@
 // Loading a word trie from a "WRDT" section: the words that a loaded trie
-// holds, its first-letter index and the stream position it leaves, and the
-// damaged and hostile sections that must fail the load without a crash, a
-// cycle, a deep path or stale content.
+// holds, its first-letter and letter-pair indexes and the stream position
+// it leaves, and the damaged and hostile sections that must fail the load
+// without a crash, a cycle, a deep path or stale content.
 #include "engine/lexicon/WordTrie.h"
 
 #include <gtest/gtest.h>
@@ -113,6 +113,33 @@ class WordTrieTest : public FileTest {
     }
   }
 
+  // Every pair's entry is the first letter's child for the second, or none;
+  // a first letter whose list holds a word end or a stored hyphen, or is
+  // empty, is left to the walk, and so is a capital where the root's list
+  // holds a word end or a stored hyphen.
+  void ExpectPairIndexMatchesTrie() const {
+    auto child = [&](uint32_t node, char16_t code) {
+      for (uint32_t n = trie.Node(node).firstChild; n != noNode; n = trie.Node(n).nextSibling)
+        if (trie.Node(n).code == code) return n;
+      return noNode;
+    };
+    auto branches = [&](uint32_t node) {
+      return trie.Node(node).firstChild == noNode || child(node, 0) != noNode || child(node, u'-') != noNode;
+    };
+    for (const char16_t from : {u'a', u'A'}) {
+      for (char16_t a = from; a < from + 26; ++a) {
+        const bool capital = a < u'a';
+        const uint32_t first = trie.IsEmpty() ? noNode : child(trie.Root(), a);
+        const bool rootWalked = capital && (trie.IsEmpty() || branches(trie.Root()));
+        const bool walked = rootWalked || (first != noNode && branches(first));
+        for (char16_t b = u'a'; b <= u'z'; ++b) {
+          const uint32_t expected = walked ? WordTrie::pairWalked : first == noNode ? noNode : child(first, b);
+          EXPECT_EQ(trie.SecondLetter(a, b), expected) << static_cast<char>(a) << static_cast<char>(b);
+        }
+      }
+    }
+  }
+
   FlagTable flags;
   WordTrie trie{flags};
 };
@@ -123,6 +150,7 @@ TEST_F(WordTrieTest, HoldsExactlyTheWordsWrittenWithAndWithoutSharedTails) {
       {{u"abc", 1}, {u"abd", 0}, {u"b", 1}, {u"ab", 0}},
       {{u"walking", 0}, {u"talking", 1}, {u"walked", 0}, {u"talked", 1}, {u"king", 0}},
       {{u"-", 0}, {u"a-b", 1}, {u"a--b", 0}, {u"ab", 1}},
+      {{u"a'b", 0}, {u"ac", 1}, {u"b-c", 0}, {u"c", 1}, {u"cd", 0}, {u"d", 1}, {u"Ab", 0}, {u"B", 1}, {u"C-d", 0}},
       {{u"\u010D\u00E1hci", 1}, {u"\u014Bu", 0}, {u"zebra", 1}, {u"\uFFFF", 0}, {u"A", 1}, {u"\u0100x", 0}},
   };
   for (const auto& words : wordSets) {
@@ -135,6 +163,7 @@ TEST_F(WordTrieTest, HoldsExactlyTheWordsWrittenWithAndWithoutSharedTails) {
       EXPECT_EQ(trie.NodesInUse(), section.nodeCount);
       EXPECT_EQ(trie.Flags().Count(), 2);
       ExpectIndexMatchesRoot();
+      ExpectPairIndexMatchesTrie();
     }
   }
   // The shared form of words with common endings does need fewer nodes.
