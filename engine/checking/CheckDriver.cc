@@ -12,6 +12,9 @@
 
 namespace {
 
+// The suggestion commands and dictionary hyphenation work on words shorter
+// than this.
+constexpr uint32_t suggestRangeLimit = 200;
 // Below this share of lower-case letters, in percent, a word is re-cased
 // as one in capitals.
 constexpr uint32_t lowerSharePercent = 26;
@@ -73,11 +76,15 @@ ResultCode CheckDriver::EndSuggestions(CheckOutput& output) {
 
 ResultCode CheckDriver::AnalyseWord(CheckContext& context, char16_t* word, const CheckInput& input,
                                     CheckOutput& output) {
-  if (input.rangeLength >= suggestRangeLimit) return ResultOutOfMemory;
-  const uint32_t mode = (context.options & OptionSuggestFromUserFiles) != 0 ? 1 : 0;
-  if (const ResultCode built = BuildCallList(context, &input, mode); built != ResultOk) return built;
+  if (const ResultCode built = BuildWordCallList(context, input); built != ResultOk) return built;
   CutWord(context, word, input, output);
   return ResultOk;
+}
+
+ResultCode CheckDriver::BuildWordCallList(CheckContext& context, const CheckInput& input) {
+  if (input.rangeLength >= suggestRangeLimit) return ResultOutOfMemory;
+  const uint32_t mode = (context.options & OptionSuggestFromUserFiles) != 0 ? 1 : 0;
+  return BuildCallList(context, &input, mode);
 }
 
 void CheckDriver::CutWord(CheckContext& context, char16_t* word, const CheckInput& input, CheckOutput& output) {

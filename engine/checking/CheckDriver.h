@@ -27,10 +27,6 @@ struct CheckOutput;
 constexpr uint32_t HyphenationNotFound = 1;
 static_assert(HyphenationNotFound == ResultOutOfMemory);
 
-// The suggestion commands and dictionary hyphenation work on words shorter
-// than this.
-constexpr uint32_t suggestRangeLimit = 200;
-
 class CheckDriver {
  public:
   CheckDriver(const std::atomic<uint32_t>& optionWord, CarryOver& carryOver, const LexiconTable& lexicons,
@@ -57,7 +53,9 @@ class CheckDriver {
   // Cuts the first word of the range for the suggestion commands and for
   // dictionary hyphenation: call list, word, position and case code.
   ResultCode AnalyseWord(CheckContext& context, char16_t* word, const CheckInput& input, CheckOutput& output);
-  // AnalyseWord's part after the call list: the word, position and case code.
+  // AnalyseWord's two parts: the call list (ResultOutOfMemory for a range
+  // too long for a word), then the word, position and case code.
+  ResultCode BuildWordCallList(CheckContext& context, const CheckInput& input);
   void CutWord(CheckContext& context, char16_t* word, const CheckInput& input, CheckOutput& output);
   // Under the engine lock, held either way.
   ResultCode BuildCallList(CheckContext& context, const CheckInput* input, uint32_t mode);

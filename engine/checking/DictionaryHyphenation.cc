@@ -32,8 +32,7 @@ ResultCode CheckDriver::HyphenateWord(const char16_t* word, uint32_t length, cha
   // A range too long for a word (ResultOutOfMemory from the analysis) is no
   // lexicon's word either; nor is any word when no open lexicon gives stored
   // forms, and then the word need not be cut.
-  if (length >= suggestRangeLimit) return HyphenationNotFound;
-  if (const ResultCode built = BuildCallList(context, &input, 0); built != ResultOk)
+  if (const ResultCode built = BuildWordCallList(context, input); built != ResultOk)
     return built == ResultOutOfMemory ? HyphenationNotFound : built;
   if (!AnyGivesForms(context)) return HyphenationNotFound;
   CutWord(context, context.word, input, output);
