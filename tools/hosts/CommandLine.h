@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <exception>
 #include <string>
 
 constexpr int exitUsage = 2;
@@ -23,4 +24,15 @@ inline int RefuseCommandLine(const char* program, const std::string& problem, Us
   std::fprintf(stderr, "%s: %s\n", program, problem.c_str());
   usage(stderr, program);
   return exitUsage;
+}
+
+// Runs the host; whatever the run cannot go on with ends it with 1 and its
+// reason, never with an abort.
+inline int RunHost(int argc, char** argv, int (*run)(int, char**)) {
+  try {
+    return run(argc, argv);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s: %s\n", argv[0], e.what());
+    return 1;
+  }
 }

@@ -1,18 +1,18 @@
 // A small host: loads a built hyphenator library by path, exactly as a word
 // processor does, opens a pattern file (with the dictionary beside it) and
 // prints each word of a text with the places where a line may break.
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
-#include <iostream>
-#include <iterator>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "hyphenator/DictionaryPath.h"
 #include "tools/host-loader/HyphenatorLibrary.h"
 #include "tools/hosts/CommandLine.h"
-#include "tools/hosts/ReadText.h"
+#include "tools/hosts/LanguageNotes.h"
 #include "tools/hosts/ResultNames.h"
+#include "tools/hosts/TextInput.h"
 #include "tools/lexicon-writer/HostForm.h"
 
 namespace {
@@ -58,9 +58,32 @@ std::string Padded(const std::u16string& text, size_t width) {
   return EncodeUtf8(text) + std::string(text.size() < width ? width - text.size() : 1, ' ');
 }
 
-}  // namespace
+// Why the host itself cannot open a file for reading; empty when it can.
+std::string OpenFault(const std::string& path) {
+  errno = 0;
+  if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
+    std::fclose(file);
+    return {};
+  }
+  return errno == 0 ? "it cannot be opened" : std::strerror(errno);
+}
 
-int main(int argc, char** argv) {
+// The lines below a refused open: the library opens the dictionary first,
+// so only the pattern file's own refusal has the pattern file's code, and
+// a dictionary that failed leaves the pattern file untried.
+void ExplainRefusal(uint32_t result, const char* library, const std::string& patterns, const std::string& dictionary) {
+  if (result == ResultPatternFileError) {
+    std::fprintf(stderr, "  the dictionary, which it did open: %s\n", dictionary.c_str());
+    return;
+  }
+  std::fprintf(stderr, "  the dictionary it looked for: %s\n", dictionary.c_str());
+  if (result == ResultLanguageMismatch)
+    std::fprintf(stderr, "%s\n", LanguageMismatchNote("the dictionary", dictionary, library, LanguageAny).c_str());
+  if (const std::string fault = OpenFault(patterns); !fault.empty())
+    std::fprintf(stderr, "  the pattern file cannot be opened either: %s\n", fault.c_str());
+}
+
+int Run(int argc, char** argv) {
   if (HelpAsked(argc, argv)) {
     Usage(stdout, argv[0]);
     return 0;
@@ -76,9 +99,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s: %s\n", argv[1], error.c_str());
     return 1;
   }
-  std::string bytes;
-  if (!ReadText(argc == 4 ? argv[3] : "", bytes)) {
-    std::fprintf(stderr, "cannot read %s\n", argc == 4 ? argv[3] : "standard input");
+  std::u16string path, text;
+  std::string problem;
+  if (!WideName(argv[2], path, problem) || !ReadUtf8Text(argc == 4 ? argv[3] : "", text, problem)) {
+    std::fprintf(stderr, "%s\n", problem.c_str());
     return 1;
   }
 
@@ -88,16 +112,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "HyphenatorInit failed: result %s\n", DescribeResult(result).c_str());
     return 1;
   }
-  const std::u16string path = DecodeUtf8(argv[2]);
   const std::string dictionary = EncodeUtf8(DeriveDictionaryPath(path));
   const LexiconOpenIn in{path.c_str(), 0, LexiconHyphenation, LanguageAny};
   LexiconOpenOut out{nullptr, 0, 0, 0, 0, 0};
   if (const uint32_t result = hyphenator.OpenLex(instance, &in, &out); result != 0) {
-    // The library opens the dictionary first; only the pattern file's own
-    // refusal has the pattern file's code.
-    std::fprintf(stderr, "HyphenatorOpenLex %s failed: result %s\n  %s %s\n", argv[2], DescribeResult(result).c_str(),
-                 result == ResultPatternFileError ? "the dictionary, which it did open:" : "the dictionary it looked for:",
-                 dictionary.c_str());
+    std::fprintf(stderr, "HyphenatorOpenLex %s failed: result %s\n", argv[2], DescribeResult(result).c_str());
+    ExplainRefusal(result, argv[1], argv[2], dictionary);
     hyphenator.Terminate(instance, 1);
     return 1;
   }
@@ -105,7 +125,7 @@ int main(int argc, char** argv) {
               dictionary.c_str(), out.lexicon, out.language & 0xFFFF);
 
   int status = 0;
-  for (const std::u16string& word : Words(DecodeUtf8(bytes))) {
+  for (const std::u16string& word : Words(text)) {
     uint32_t codes[outputEntries] = {};
     char16_t changes[outputEntries] = {};
     const int32_t lexicons[] = {out.lexicon};
@@ -133,3 +153,7 @@ int main(int argc, char** argv) {
   }
   return status;
 }
+
+}  // namespace
+
+int main(int argc, char** argv) { return RunHost(argc, argv, Run); }

@@ -3,17 +3,17 @@
 // verifies a text with it, word by word, as a word processor would.
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
-#include <iostream>
-#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "tools/host-loader/SpellerLibrary.h"
 #include "tools/hosts/CommandLine.h"
-#include "tools/hosts/ReadText.h"
+#include "tools/hosts/LanguageNotes.h"
 #include "tools/hosts/ResultNames.h"
+#include "tools/hosts/TextInput.h"
 #include "tools/hosts/VerifyRun.h"
 #include "tools/lexicon-writer/HostForm.h"
 
@@ -51,6 +51,18 @@ void Usage(std::FILE* to, const char* program) {
                program, program);
 }
 
+// A file that is there and does not begin as a shared library does (ELF, or
+// a Windows module's "MZ"): a text given without --lexicon, which the
+// loader would only fail to load.
+bool IsText(const std::string& path) {
+  std::error_code ignored;
+  if (!std::filesystem::is_regular_file(path, ignored)) return false;
+  char start[4] = {};
+  std::ifstream in(path, std::ios::binary);
+  if (!in.read(start, sizeof start)) return true;
+  return std::memcmp(start, "\x7F" "ELF", 4) != 0 && std::memcmp(start, "MZ", 2) != 0;
+}
+
 // Empty when the command line is good, else what is wrong with it.
 std::string Parse(int argc, char** argv, Arguments& out) {
   std::vector<std::string> positional;
@@ -76,6 +88,8 @@ std::string Parse(int argc, char** argv, Arguments& out) {
         used = 0;
       }
       if (used == 0 || used != number.size()) return "--language takes a number, not \"" + number + "\"";
+      if (out.language > 0xFFFF)
+        return "--language takes a 16-bit language identifier (0 to 0xFFFF), not \"" + number + "\"";
     } else if (IsOption(arg)) {
       return "unknown option " + arg;
     } else {
@@ -85,6 +99,10 @@ std::string Parse(int argc, char** argv, Arguments& out) {
   if (positional.empty()) return "no library given";
   if (out.lexicon.empty()) {
     if (!out.userLists.empty()) return "--user and --exclude need --lexicon";
+    for (const std::string& path : positional)
+      if (path == "-" || IsText(path))
+        return (path == "-" ? std::string("standard input") : path) +
+               " is no library but a text; a text is verified with --lexicon MAIN-LEXICON";
     out.libraries = positional;
     return "";
   }
@@ -123,14 +141,24 @@ bool Describe(const SpellerLibrary& speller, const std::string& path) {
 }
 
 // Opens one lexicon into the session; -1 (with a message) when it fails.
-int32_t Open(const SpellerLibrary& speller, int32_t session, const std::string& path, uint32_t type,
-             uint32_t language) {
-  const std::u16string widePath = DecodeUtf8(path);
-  LexiconOpenIn in{widePath.c_str(), 0, type, language};
+int32_t Open(const SpellerLibrary& speller, const Arguments& args, int32_t session, const std::string& path,
+             uint32_t type) {
+  std::u16string widePath;
+  if (std::string problem; !WideName(path, widePath, problem)) {
+    std::fprintf(stderr, "%s\n", problem.c_str());
+    return -1;
+  }
+  LexiconOpenIn in{widePath.c_str(), 0, type, args.language};
   LexiconOpenOut out{nullptr, -1, 0, 0, 0, 0};
   const uint32_t result = speller.OpenLex(session, &in, &out);
   if (result != 0) {
     std::fprintf(stderr, "%s: cannot open: result %s\n", path.c_str(), DescribeResult(result).c_str());
+    if (result == ResultLanguageMismatch)
+      std::fprintf(stderr, "%s\n", LanguageMismatchNote("the lexicon", path, args.libraries[0], args.language).c_str());
+    // A list tells its language even when it is refused.
+    if (result == ResultUserListLanguageMismatch)
+      std::fprintf(stderr, "  the list is for %s; --language asks for %s\n", LanguageName(out.language & 0xFFFF).c_str(),
+                   LanguageName(args.language).c_str());
     return -1;
   }
   std::printf("opened %s: handle %d, language 0x%04X\n", path.c_str(), out.lexicon, out.language & 0xFFFF);
@@ -168,11 +196,11 @@ void PrintList(const char* what, const std::vector<std::u16string>& list) {
 // Opens the lexicons into `lexicons` (the caller closes them) and verifies.
 int VerifyWith(const SpellerLibrary& speller, int32_t session, const Arguments& args, const std::u16string& text,
                std::vector<int32_t>& lexicons) {
-  const int32_t main = Open(speller, session, args.lexicon, LexiconTypeMain, args.language);
+  const int32_t main = Open(speller, args, session, args.lexicon, LexiconTypeMain);
   if (main < 0) return 1;
   lexicons.push_back(main);
   for (const auto& [path, type] : args.userLists) {
-    const int32_t list = Open(speller, session, path, type, args.language);
+    const int32_t list = Open(speller, args, session, path, type);
     if (list < 0) return 1;
     lexicons.push_back(list);
   }
@@ -204,17 +232,9 @@ int VerifyWith(const SpellerLibrary& speller, int32_t session, const Arguments& 
 }
 
 int CheckText(const Arguments& args) {
-  std::string bytes;
-  if (!ReadText(args.textFile, bytes)) {
-    std::fprintf(stderr, "%s: cannot read\n", args.textFile.empty() ? "standard input" : args.textFile.c_str());
-    return 1;
-  }
-  if (bytes.size() >= 3 && std::memcmp(bytes.data(), "\xEF\xBB\xBF", 3) == 0) bytes.erase(0, 3);
   std::u16string text;
-  try {
-    text = DecodeUtf8(bytes);
-  } catch (const std::exception&) {
-    std::fprintf(stderr, "the text is not UTF-8\n");
+  if (std::string problem; !ReadUtf8Text(args.textFile, text, problem)) {
+    std::fprintf(stderr, "%s\n", problem.c_str());
     return 1;
   }
   if (text.size() >= sizeLimit) {
@@ -252,9 +272,7 @@ int CheckText(const Arguments& args) {
   return outcome;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   if (HelpAsked(argc, argv)) {
     Usage(stdout, argv[0]);
     return 0;
@@ -276,3 +294,7 @@ int main(int argc, char** argv) {
   }
   return failures == 0 ? 0 : 1;
 }
+
+}  // namespace
+
+int main(int argc, char** argv) { return RunHost(argc, argv, Run); }

@@ -12,6 +12,11 @@ void SourceFaults::Add(const SourceError& fault) {
   if (count++ < maxShownFaults) shown.push_back(fault);
 }
 
+void SourceFaults::Append(const SourceFaults& later) {
+  for (const SourceError& fault : later.shown) Add(fault);
+  count += later.count - later.shown.size();
+}
+
 void SourceFaults::ThrowIfAny() const {
   if (count != 0) throw SourceFaultList(sourceName, shown, count - shown.size());
 }

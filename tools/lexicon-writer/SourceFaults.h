@@ -31,6 +31,8 @@ class SourceFaults {
 
   void Add(const SourceError& fault);
   void Add(uint32_t line, const std::string& message) { Add(SourceError(sourceName, line, message)); }
+  // The faults of a later look at the same source, after these.
+  void Append(const SourceFaults& later);
   size_t Count() const { return count; }
   const std::string& SourceName() const { return sourceName; }
   // Throws SourceFaultList when any fault was added.

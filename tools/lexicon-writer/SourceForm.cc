@@ -8,7 +8,7 @@ namespace {
 constexpr const char* saveAsUtf8 = "; save it as UTF-8";
 
 // UTF-16 without a byte-order mark: the text of a source is mostly ASCII,
-// whose every other byte is then NUL; UTF-8 has NUL bytes nowhere.
+// whose every other byte is then NUL.
 const char* Utf16ByNulBytes(std::string_view text) {
   const size_t length = std::min<size_t>(text.size(), 512) & ~size_t{1};
   size_t nul[2] = {0, 0};
@@ -23,10 +23,15 @@ const char* Utf16ByNulBytes(std::string_view text) {
 
 }  // namespace
 
+Utf16Form FindUtf16Form(std::string_view text) {
+  if (text.starts_with("\xFF\xFE")) return {"little-endian", true};
+  if (text.starts_with("\xFE\xFF")) return {"big-endian", true};
+  return {Utf16ByNulBytes(text), false};
+}
+
 std::string SourceFormFault(std::string_view text) {
-  if (text.starts_with("\xFF\xFE")) return std::string("the source is UTF-16 little-endian") + saveAsUtf8;
-  if (text.starts_with("\xFE\xFF")) return std::string("the source is UTF-16 big-endian") + saveAsUtf8;
-  if (const char* order = Utf16ByNulBytes(text)) return std::string("the source is UTF-16 ") + order + saveAsUtf8;
+  if (const Utf16Form form = FindUtf16Form(text); form.order != nullptr)
+    return std::string("the source is UTF-16 ") + form.order + saveAsUtf8;
   // The first line end tells how the file ends its lines; a CR alone would
   // make the whole file one line.
   const size_t end = text.find_first_of("\r\n");

@@ -9,3 +9,13 @@
 
 // The fault, or an empty string. Looks at the start of the text only.
 std::string SourceFormFault(std::string_view text);
+
+struct Utf16Form {
+  const char* order;  // "little-endian" or "big-endian"
+  bool marked;        // told by a byte-order mark, else by its NUL bytes
+};
+
+// The form of a text saved as UTF-16, found from its start: its
+// byte-order mark, or without one the NUL bytes of mostly ASCII text
+// (UTF-8 has NUL bytes nowhere). order is null for any other text.
+Utf16Form FindUtf16Form(std::string_view text);

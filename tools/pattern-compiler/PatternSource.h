@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,10 +36,15 @@ struct PatternSource {
   std::array<uint8_t, patternNameBytes> name{};
   uint8_t hookSelector = 0;
   std::array<uint8_t, 256> letterClasses{};
-  std::vector<SourcePattern> patterns;
 };
 
+// Each pattern of the source, handed on as it is read and then dropped, so
+// that a source of millions of patterns is never held at once.
+using PatternSink = std::function<void(const SourcePattern&)>;
+
+// The settings and classes; every good pattern goes to onPattern, in the
+// order of the source (a null sink skips the patterns' lines unread).
 // Adds every fault of the lines' form to faults and leaves out what failed;
 // throws SourceError only for a text that is not in the source's form. The
 // pattern texts point into text.
-PatternSource ParsePatternSource(std::string_view text, SourceFaults& faults);
+PatternSource ParsePatternSource(std::string_view text, SourceFaults& faults, const PatternSink& onPattern);

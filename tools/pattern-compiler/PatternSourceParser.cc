@@ -39,7 +39,8 @@ std::string Character(std::u16string_view units, size_t i) {
 
 class Parser : SourceReader {
  public:
-  Parser(std::string_view text, SourceFaults& faults) : SourceReader(text, faults, {"file", "classes", "patterns"}) {}
+  Parser(std::string_view text, SourceFaults& faults, const PatternSink& onPattern)
+      : SourceReader(text, faults, {"file", "classes", "patterns"}), onPattern(onPattern) {}
 
   PatternSource Parse() {
     ReadLines();
@@ -54,6 +55,7 @@ class Parser : SourceReader {
       case Section::Classes:
         return ClassLine();
       case Section::Patterns:
+        if (!onPattern) return;
         // Each pattern on its own: a bad one leaves the others of its line.
         for (std::string_view field : fields) Recover([&] { PatternField(field); });
         return;
@@ -154,9 +156,10 @@ class Parser : SourceReader {
     if (length > maxPatternLength)
       fail("it has " + std::to_string(length) + " letters and dots; at most " + std::to_string(maxPatternLength) +
            " are allowed");
-    source.patterns.push_back(std::move(pattern));
+    onPattern(pattern);
   }
 
+  const PatternSink& onPattern;
   PatternSource source;
 
   uint32_t nameLine = 0, hookLine = 0;
@@ -165,6 +168,6 @@ class Parser : SourceReader {
 
 }  // namespace
 
-PatternSource ParsePatternSource(std::string_view text, SourceFaults& faults) {
-  return Parser(text, faults).Parse();
+PatternSource ParsePatternSource(std::string_view text, SourceFaults& faults, const PatternSink& onPattern) {
+  return Parser(text, faults, onPattern).Parse();
 }

@@ -1,24 +1,18 @@
 #include "tools/pattern-compiler/PatternTrieImage.h"
 
-#include <map>
-
 #include "hyphenator/PatternFile.h"
 #include "tools/pattern-compiler/OpChains.h"
+#include "tools/pattern-compiler/PatternTrieNodes.h"
 
 namespace {
 
-struct BuildNode {
-  uint32_t op = 0;
-  std::map<uint8_t, size_t> children;  // by letter, ascending
-};
-
 // The records of a node's children, each followed by its own children's;
 // the patterns are at most 254 letters long, and so is the recursion.
-void WriteChildren(const std::vector<BuildNode>& nodes, size_t node, Bytes& out) {
-  for (const auto& [letter, child] : nodes[node].children) {
+void WriteChildren(const PatternTrieNodes& nodes, const std::vector<uint32_t>& ops, size_t node, Bytes& out) {
+  for (const auto& [letter, child] : nodes.Children(node)) {
     out.push_back(letter);
-    PutUInt16BE(out, nodes[child].op);
-    WriteChildren(nodes, child, out);
+    PutUInt16BE(out, ops[child]);
+    WriteChildren(nodes, ops, child, out);
   }
   out.push_back(patternNoNode);
 }
@@ -26,20 +20,17 @@ void WriteChildren(const std::vector<BuildNode>& nodes, size_t node, Bytes& out)
 }  // namespace
 
 PatternTrieImage BuildPatternTrie(const std::vector<TriePattern>& patterns) {
-  std::vector<BuildNode> nodes(1);
+  PatternTrieNodes nodes;
+  std::vector<uint32_t> ops(1);
   OpChains chains;
   for (const TriePattern& pattern : patterns) {
-    size_t node = 0;
-    for (char c : pattern.letters) {
-      const auto [it, added] = nodes[node].children.try_emplace(static_cast<uint8_t>(c), nodes.size());
-      node = it->second;
-      if (added) nodes.emplace_back();
-    }
-    nodes[node].op = chains.Add(pattern.digits);
+    const size_t node = nodes.Add(pattern.letters);
+    ops.resize(nodes.Count() + 1);
+    ops[node] = chains.Add(pattern.digits);
   }
   PatternTrieImage image;
-  WriteChildren(nodes, 0, image.records);
+  WriteChildren(nodes, ops, 0, image.records);
   image.ops = chains.Ops();
-  image.nodeCount = nodes.size() - 1;
+  image.nodeCount = nodes.Count();
   return image;
 }

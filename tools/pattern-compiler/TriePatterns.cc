@@ -27,46 +27,42 @@ std::string ClassName(uint8_t letterClass) {
 
 }  // namespace
 
-std::vector<TriePattern> ToTriePatterns(const PatternSource& source, SourceFaults& faults) {
-  std::vector<TriePattern> patterns;
-  std::unordered_map<std::string, size_t> seen;
-  for (const SourcePattern& written : source.patterns) {
-    try {
-      auto fail = [&](const std::string& message) {
-        throw SourceError(faults.SourceName(), written.line, "pattern " + Quote(written.text) + ": " + message);
-      };
-      TriePattern pattern;
-      pattern.text = written.text;
-      pattern.line = written.line;
-      if (written.leadingEdge) {
-        pattern.letters.push_back('.');
-        pattern.digits.push_back(0);
-      }
-      for (size_t i = 0; i < written.codes.size(); ++i) {
-        const uint8_t letterClass = source.letterClasses[written.codes[i]];
-        const std::optional<uint8_t> letter = PreparedLetter(written.codes[i], letterClass);
-        const std::string character = "'" + EncodeUtf8(written.letters.substr(i, 1)) + "'";
-        if (!letter) fail(character + " has class " + ClassName(letterClass) + "; no pattern can hold it");
-        // The record tags; no letter code and no class gives them today.
-        if (*letter == patternNoNode || *letter == patternReference)
-          fail(character + " would be the byte " + (*letter == patternNoNode ? "0xF0" : "0xF9") +
-               ", which the trie cannot hold");
-        pattern.letters.push_back(static_cast<char>(*letter));
-      }
-      if (written.trailingEdge) pattern.letters.push_back('.');
-      pattern.digits.insert(pattern.digits.end(), written.digits.begin(), written.digits.end());
-      if (written.trailingEdge) pattern.digits.push_back(0);
-
-      const auto [it, added] = seen.try_emplace(pattern.letters, patterns.size());
-      if (added) {
-        patterns.push_back(std::move(pattern));
-      } else if (const TriePattern& first = patterns[it->second]; first.digits != pattern.digits) {
-        fail("the letters of pattern " + Quote(first.text) + " (line " + std::to_string(first.line) +
-             ") with other digits");
-      }
-    } catch (const SourceError& fault) {
-      faults.Add(fault);
+void TriePatternSet::Add(const SourcePattern& written) {
+  try {
+    auto fail = [&](const std::string& message) {
+      throw SourceError(faults.SourceName(), written.line, "pattern " + Quote(written.text) + ": " + message);
+    };
+    TriePattern pattern;
+    pattern.text = written.text;
+    pattern.line = written.line;
+    if (written.leadingEdge) {
+      pattern.letters.push_back('.');
+      pattern.digits.push_back(0);
     }
+    for (size_t i = 0; i < written.codes.size(); ++i) {
+      const uint8_t letterClass = letterClasses[written.codes[i]];
+      const std::optional<uint8_t> letter = PreparedLetter(written.codes[i], letterClass);
+      const std::string character = "'" + EncodeUtf8(written.letters.substr(i, 1)) + "'";
+      if (!letter) fail(character + " has class " + ClassName(letterClass) + "; no pattern can hold it");
+      // The record tags; no letter code and no class gives them today.
+      if (*letter == patternNoNode || *letter == patternReference)
+        fail(character + " would be the byte " + (*letter == patternNoNode ? "0xF0" : "0xF9") +
+             ", which the trie cannot hold");
+      pattern.letters.push_back(static_cast<char>(*letter));
+    }
+    if (written.trailingEdge) pattern.letters.push_back('.');
+    pattern.digits.insert(pattern.digits.end(), written.digits.begin(), written.digits.end());
+    if (written.trailingEdge) pattern.digits.push_back(0);
+
+    const auto [it, added] = seen.try_emplace(pattern.letters, patterns.size());
+    if (added) {
+      nodes.Add(pattern.letters);
+      patterns.push_back(std::move(pattern));
+    } else if (const TriePattern& first = patterns[it->second]; first.digits != pattern.digits) {
+      fail("the letters of pattern " + Quote(first.text) + " (line " + std::to_string(first.line) +
+           ") with other digits");
+    }
+  } catch (const SourceError& fault) {
+    faults.Add(fault);
   }
-  return patterns;
 }

@@ -180,6 +180,19 @@ TEST_P(CompilerRefusals, OutputThatIsTheSourceOrNoFile) {
   }
 }
 
+// A name that cannot be followed is refused with the reason, before the
+// source is compiled; the links stay as they were.
+TEST_P(CompilerRefusals, OutputBehindALoopOfLinks) {
+  folder.Write("source", Source());
+  fs::create_symlink("second", folder.Path("first"));
+  fs::create_symlink("first", folder.Path("second"));
+  const RunResult run = Run(In("source") + " " + In("first"));
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.errors, In("first") + ": cannot be written: Too many levels of symbolic links\n");
+  EXPECT_EQ(fs::read_symlink(folder.Path("first")), "second");
+  EXPECT_EQ(folder.FileCount(), 3u);
+}
+
 // A source that does not fit in the memory left fails the run; it is not
 // cut short and compiled in part.
 TEST_P(CompilerRefusals, SourceBeyondTheMemoryLimit) {

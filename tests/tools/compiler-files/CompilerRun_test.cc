@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <sstream>
 #include <string>
 
+#include "platform/FileCalls.h"
 #include "platform/Platform.h"
 #include "tests/support/TempFolder.h"
 #include "tools/lexicon-compiler/LexiconCompiler.h"
@@ -79,6 +81,51 @@ TEST_F(CompilerRunFiles, AFailedOpenReadWriteOrReplaceLeavesTheFolderAsItWas) {
       }
       EXPECT_EQ(folder.FileCount(), earlier ? 2u : 1u);
     }
+  }
+}
+
+// The system's calls, but for a create or a write that fails with the
+// reason set; the failure layer tells none.
+int failingError = 0;
+platform::File* CreateFailing(const char*, std::string&) {
+  errno = failingError;
+  return nullptr;
+}
+bool WriteFailing(platform::File*, const void*, size_t) {
+  errno = failingError;
+  return false;
+}
+
+TEST_F(CompilerRunFiles, AFailedOutputIsNamedWithTheSystemsReason) {
+  struct Case {
+    const char* what;
+    bool create;  // the create fails, else the write
+    int error;
+    std::string message;  // after the output's path
+  };
+  const Case cases[] = {
+      {"no inode for the new file", true, ENOSPC,
+       ": cannot be written: no new file can be made in its folder: No space left on device"},
+      {"a folder without write permission", true, EACCES,
+       ": cannot be written: no new file can be made in its folder: Permission denied"},
+      {"no space for the bytes", false, ENOSPC, ": cannot be written: No space left on device"},
+      {"the user's quota used up", false, EDQUOT, ": cannot be written: Disk quota exceeded"},
+  };
+  folder.Write("source", source);
+  folder.Write("out", earlierOutput);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    platform::FileCalls calls = platform::systemFileCalls;
+    if (c.create) calls.createBesideNarrow = CreateFailing;
+    else calls.write = WriteFailing;
+    failingError = c.error;
+    platform::UseFileCalls(&calls);
+    const int code = Run("source", "out");
+    platform::UseFileCalls(nullptr);
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(errors, folder.Path("out").string() + c.message + "\n");
+    EXPECT_EQ(folder.Read("out"), earlierOutput);
+    EXPECT_EQ(folder.FileCount(), 2u);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -302,8 +303,13 @@ TEST_F(PatternRoundTrip, FiveHundredElevenOpsAreTakenAndNoMore) {
 
 TEST_F(PatternRoundTrip, SixtyFiveThousandFiveHundredThirtyFiveNodesAreTakenAndNoMore) {
   Load(CompilePatterns(NodeSource(65535), "nodes.hyph"));
-  EXPECT_EQ(Refusal(NodeSource(65536)),
-            "src.hyph: the patterns need 65536 trie nodes; a pattern file holds 65535 besides the root");
+  // Named at the line whose pattern passes the limit, where the reading
+  // ends.
+  const std::string tooMany = NodeSource(65536);
+  const auto lastLine = std::count(tooMany.begin(), tooMany.end(), '\n');
+  EXPECT_EQ(Refusal(tooMany + "a12b\n"), "src.hyph:" + std::to_string(lastLine) +
+                                             ": the patterns up to this line need 65536 trie nodes; a pattern file "
+                                             "holds 65535 besides the root");
 }
 
 TEST(PatternCompilerRun, BadSourceExitsWithOneAndWritesNothing) {
@@ -317,6 +323,40 @@ TEST(PatternCompilerRun, BadSourceExitsWithOneAndWritesNothing) {
   EXPECT_EQ(WEXITSTATUS(status), 1);
   EXPECT_EQ(folder.Read("errors"), source + ":3: pattern \"a12b\": two digits in a row\n");
   EXPECT_FALSE(folder.Exists("bad.pat"));
+}
+
+// A source of 25 MB whose patterns need millions of nodes, run as a build
+// runs it: refused at the line that passes the limit, in memory that the
+// limit bounds (the whole trie of such a source takes over a gigabyte).
+TEST(PatternCompilerRun, ASourceBeyondTheNodesIsRefusedWhereItPassesThem) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "the sanitizers reserve more address space than the limit allows";
+#endif
+  std::string source = "[classes]\nae 0xFC\n[patterns]\n";
+  std::set<std::string> beginnings;
+  uint32_t passedAt = 0;
+  for (uint32_t k = 0, line = 4; source.size() < 25'000'000; ++k, ++line) {
+    // Six letters of a scrambled counter, a digit after the third.
+    std::string letters;
+    for (uint32_t rest = k * 2654435761u, i = 0; i < 6; ++i, rest /= 26) letters += static_cast<char>('b' + rest % 24);
+    source += letters.substr(0, 3) + std::to_string(1 + k % 5) + letters.substr(3) + "\n";
+    for (size_t length = 1; passedAt == 0 && length <= letters.size(); ++length)
+      beginnings.insert(letters.substr(0, length));
+    if (passedAt == 0 && beginnings.size() > 65535) passedAt = line;
+  }
+  TempFolder folder;
+  folder.Write("big.hyph", source);
+  const std::string path = folder.Path("big.hyph").string();
+  const std::string command = "timeout -s KILL 120 prlimit --as=" + std::to_string(256 << 20) + " " +
+                              std::string(VORSYL_PATC) + " " + path + " " + folder.Path("big.pat").string() + " 2>" +
+                              folder.Path("errors").string();
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_EQ(folder.Read("errors"), path + ":" + std::to_string(passedAt) + ": the patterns up to this line need " +
+                                       std::to_string(beginnings.size()) +
+                                       " trie nodes; a pattern file holds 65535 besides the root\n");
+  EXPECT_FALSE(folder.Exists("big.pat"));
 }
 
 }  // namespace
