@@ -4,18 +4,20 @@
 
 #include <algorithm>
 #include <chrono>
-#include <functional>
 #include <vector>
 
 using Clock = std::chrono::steady_clock;
 
 inline double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-inline double BestSeconds(int rounds, const std::function<void()>& run) {
+// The best time of make() alone: what it made is destroyed once the clock
+// has stopped, so that no load is charged with a teardown.
+template <class Make>
+double BestConstructionSeconds(int rounds, Make make) {
   double best = 1e300;
   for (int r = 0; r < rounds; ++r) {
     const auto start = Clock::now();
-    run();
+    const auto made = make();
     best = std::min(best, Seconds(Clock::now() - start));
   }
   return best;

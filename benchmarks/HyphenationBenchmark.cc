@@ -300,9 +300,9 @@ int Run(const Options& options) {
     std::fprintf(stderr, "hyphen_benchmark: a pattern file does not open\n");
     return 2;
   }
-  const double oursLoad = BestSeconds(options.rounds, [&] { HyphenatorHost opened(patternPath.u16string()); });
-  const double keptLoad = BestSeconds(options.rounds, [&] { Libhyphen loaded(keptPath.string()); });
-  const double wholeLoad = BestSeconds(options.rounds, [&] { Libhyphen loaded(options.patterns); });
+  const double oursLoad = BestConstructionSeconds(options.rounds, [&] { return HyphenatorHost(patternPath.u16string()); });
+  const double keptLoad = BestConstructionSeconds(options.rounds, [&] { return Libhyphen(keptPath.string()); });
+  const double wholeLoad = BestConstructionSeconds(options.rounds, [&] { return Libhyphen(options.patterns); });
   std::printf(
       "load      ours %6.2f ms  libhyphen, the kept patterns %6.2f ms (ours x%.2f), the whole file %6.2f ms\n\n",
       oursLoad * 1e3, keptLoad * 1e3, oursLoad / keptLoad, wholeLoad * 1e3);

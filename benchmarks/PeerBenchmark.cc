@@ -4,8 +4,9 @@
 // from vorpel-lexc): wamerican-huge whole (its apostrophe forms such as
 // "'s" and its accented words included) and its words of plain letters
 // alone, each as lexicons of 10,000, 100,000 and all its words (the first
-// words of one fixed shuffle). On each lexicon: the load time and the heap
-// a loaded dictionary holds, and two texts of its words, drawn uniformly
+// words of one fixed shuffle). On each lexicon: the load time (the
+// construction alone, never a teardown) and the heap a loaded dictionary
+// holds, and two texts of its words, drawn uniformly
 // and by Zipf's law, with known misspellings. Ours is called through
 // SpellerCheck as a host calls it, a paragraph, a sentence or a word a
 // call; the peers get every word through spell(). Then a word a call on 1,

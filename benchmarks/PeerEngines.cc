@@ -17,7 +17,7 @@ size_t HeapInUse() {
 template <class Engine, class Make>
 LoadFigures LoadCopies(std::vector<std::unique_ptr<Engine>>& copies, size_t count, int rounds, Make make) {
   LoadFigures figures;
-  figures.seconds = BestSeconds(rounds, [&] { make(); });
+  figures.seconds = BestConstructionSeconds(rounds, make);
   const size_t before = HeapInUse();
   copies.push_back(make());
   figures.bytes = HeapInUse() - before;

@@ -1,10 +1,13 @@
 #include "benchmarks/PeerLexicon.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <random>
 
+#include "benchmarks/PeerText.h"
 #include "benchmarks/PlainWordList.h"
 #include "engine/BuildLanguage.h"
 
@@ -17,6 +20,20 @@ namespace {
 void FixedShuffle(std::vector<std::string>& words) {
   std::mt19937 random(20260318);
   for (size_t i = words.size(); i > 1; --i) std::swap(words[i - 1], words[random() % i]);
+}
+
+// The letters of the words, the most frequent first, as a dictionary's TRY
+// line gives them: those the peers' suggestions may put in for a letter or
+// insert.
+std::string TryLetters(const std::vector<std::string>& words) {
+  std::map<char16_t, size_t> counts;
+  for (const std::string& word : words)
+    for (const char16_t letter : Utf16(word)) ++counts[letter];
+  std::vector<std::pair<char16_t, size_t>> ranked(counts.begin(), counts.end());
+  std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+  std::u16string letters;
+  for (const auto& entry : ranked) letters += entry.first;
+  return Utf8(letters);
 }
 
 }  // namespace
@@ -35,7 +52,7 @@ bool BuildPeerLexicon(PeerLexicon& lexicon, const fs::path& folder) {
   const fs::path source = stem.string() + ".lexsrc", compiled = stem.string() + ".lex";
   {
     std::ofstream aff(lexicon.aff);
-    aff << "SET UTF-8\n";
+    aff << "SET UTF-8\nTRY " << TryLetters(lexicon.words) << '\n';
     std::ofstream dic(lexicon.dic);
     dic << lexicon.words.size() << '\n';
     for (const std::string& word : lexicon.words) dic << word << '\n';

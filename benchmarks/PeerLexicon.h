@@ -1,6 +1,8 @@
 // The lexicons the peer benchmark measures: a word list built three ways
-// without affix rules, a plain Hunspell dictionary that both peers read and
-// our main lexicon from vorpel-lexc, for a deterministic part of the list.
+// without affix rules, a plain Hunspell dictionary that both peers read
+// (its .aff gives the list's letters as its TRY line, the letters the peers'
+// suggestions try) and our main lexicon from vorpel-lexc, for a
+// deterministic part of the list.
 #pragma once
 
 #include <cstddef>

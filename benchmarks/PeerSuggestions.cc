@@ -16,8 +16,11 @@
 
 namespace {
 
+// Each word in the form its engine is called with: UTF-8 for the peers,
+// UTF-16 for ours, made before any call is timed.
 struct Misspelling {
   std::string wrong, right;
+  std::u16string wrongUnits, rightUnits;
 };
 
 std::vector<Misspelling> MakeMisspellings(const std::vector<std::string>& list, size_t count) {
@@ -39,7 +42,7 @@ std::vector<Misspelling> MakeMisspellings(const std::vector<std::string>& list, 
         if (at + 1 < wrong.size()) std::swap(wrong[at], wrong[at + 1]);
         break;
     }
-    if (known.count(wrong) == 0) out.push_back({wrong, word});
+    if (known.count(wrong) == 0) out.push_back({wrong, word, Utf16(wrong), Utf16(word)});
   }
   return out;
 }
@@ -58,13 +61,15 @@ void Report(SuggestFigures& f, size_t count) {
               100.0 * static_cast<double>(f.inEight) / static_cast<double>(count), count);
 }
 
-template <class Suggest>
-void TimeSuggestions(SuggestFigures& figures, const std::vector<Misspelling>& words, Suggest suggest) {
+// Only the call is timed; its words are compared afterwards.
+template <class Word, class Suggest>
+void TimeSuggestions(SuggestFigures& figures, const std::vector<Misspelling>& words, Word Misspelling::*wrong,
+                     Word Misspelling::*right, Suggest suggest) {
   for (const Misspelling& m : words) {
     const auto start = Clock::now();
-    const std::vector<std::string> found = suggest(m.wrong);
+    const std::vector<Word> found = suggest(m.*wrong);
     figures.micros.push_back(Seconds(Clock::now() - start) * 1e6);
-    const auto it = std::find(found.begin(), found.end(), m.right);
+    const auto it = std::find(found.begin(), found.end(), m.*right);
     if (it == found.begin() && !found.empty()) ++figures.first;
     if (it != found.end() && it - found.begin() < 8) ++figures.inEight;
   }
@@ -78,19 +83,17 @@ int MeasureSuggestions(const PeerLexicon& lexicon, const std::vector<std::string
   HostSession speller(lexicon.ours);
   if (!speller.opened) return 2;
   SuggestFigures ours{"ours", {}}, hunspell{"Hunspell", {}}, nuspell{"Nuspell", {}};
-  TimeSuggestions(ours, words, [&](const std::string& w) {
-    std::vector<std::string> found;
-    for (const std::u16string& text : speller.Suggest(Utf16(w))) found.push_back(Utf8(text));
-    return found;
-  });
+  TimeSuggestions(ours, words, &Misspelling::wrongUnits, &Misspelling::rightUnits,
+                  [&](const std::u16string& w) { return speller.Suggest(w); });
   std::printf("%zu misspellings, one edit each\n\n", words.size());
   Report(ours, words.size());
   if (oursOnly) return 0;
   Hunspell hunspellLoaded(lexicon.aff.c_str(), lexicon.dic.c_str());
   nuspell::Dictionary nuspellLoaded;
   nuspellLoaded.load_aff_dic(lexicon.aff);
-  TimeSuggestions(hunspell, words, [&](const std::string& w) { return hunspellLoaded.suggest(w); });
-  TimeSuggestions(nuspell, words, [&](const std::string& w) {
+  TimeSuggestions(hunspell, words, &Misspelling::wrong, &Misspelling::right,
+                  [&](const std::string& w) { return hunspellLoaded.suggest(w); });
+  TimeSuggestions(nuspell, words, &Misspelling::wrong, &Misspelling::right, [&](const std::string& w) {
     std::vector<std::string> out;
     nuspellLoaded.suggest(w, out);
     return out;
