@@ -60,7 +60,9 @@ class CallersLexicon final : public LexiconsInForce {
 uint32_t VORPEL_CALL HyphenatorCheck(int32_t instance, const HyphenInput* input, HyphenOutput* output) {
   return Contained(ResultBadArgument, [&]() -> ResultCode {
     if (input == nullptr || output == nullptr) return ResultBadArgument;
-    if (ProbeAll({{input, false}, {output, true}}) != ResultOk) return ResultBadArgument;
+    // The output record is only read here; the one field the call writes
+    // into it is probed where it is written.
+    if (ProbeAll({{input, false}, {output, false}}) != ResultOk) return ResultBadArgument;
     const HyphenInput in = *input;
     if (in.lexicons == nullptr) return ResultBadArgument;
     // The other buffers are probed with the lexicon array, in the order in

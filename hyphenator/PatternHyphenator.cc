@@ -4,6 +4,7 @@
 #include <cstring>
 #include <new>
 
+#include "engine/Probes.h"
 #include "engine/text/WideString.h"
 #include "hyphenator/LetterCode.h"
 
@@ -77,6 +78,11 @@ ResultCode PatternHyphenator::HyphenateByPatterns(const char16_t* word, uint32_t
     return ResultOk;
   }
   letterWord[m] = 0;
+  // The case class goes into the host's record, which has passed only a
+  // read probe: a record that cannot be written ends the call with
+  // ResultBadArgument before anything is written, not with a fault.
+  if (letterWord[0] != 0 && ProbeWritable(&output.caseClass, sizeof output.caseClass) != ResultOk)
+    return ResultBadArgument;
   ReadLockGuard shared(lock);
   // A close, or a close and a re-open under a new id, may have run while
   // the check waited for the lock: the patterns now held are not the

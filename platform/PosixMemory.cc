@@ -1,13 +1,19 @@
-// Probing caller memory: a region on the calling thread's own stack,
-// between the probe's frame and the stack's top, is mapped for reading and
-// writing without asking, since the frames of every caller lie there. The
-// others are touched with a fault handler standing by (GuardedTouch.h).
-// Where no handler can be put in place, they are touched inside a hardware
-// transaction where the processor has them, and else the kernel copies the
-// bytes within our own address space, reporting EFAULT instead of faulting
-// and honouring the page protections of the mappings; copying a byte onto
-// itself tests that it can be read and written in one call. The process id
-// for that call is read once (and again in the child of a fork).
+// Probing caller memory without ever taking a fault: a region on the
+// calling thread's own stack, between the probe's frame and the stack's
+// top, is mapped for reading and writing without asking, since the frames
+// of every caller lie there. The others are touched inside a hardware
+// transaction where the processor has them (a fault there aborts it and
+// raises no signal), and else the kernel copies the bytes within our own
+// address space, reporting EFAULT instead of faulting and honouring the
+// page protections of the mappings; copying a byte onto itself tests that
+// it can be read and written in one call.
+//
+// No signal handler is ever put in place: the process's own fault handling,
+// its signal masks and what a fault that is not ours does stay exactly as
+// the host made them, whichever libraries are loaded or unloaded.
+//
+// The process id for the kernel's copy is read once (and again in the
+// child of a fork).
 #include "platform/Platform.h"
 
 #include <pthread.h>
@@ -18,7 +24,6 @@
 #include <atomic>
 #include <cstdint>
 
-#include "platform/GuardedTouch.h"
 #include "platform/TransactionalTouch.h"
 
 namespace platform {
@@ -84,6 +89,8 @@ struct LiveStack {
 
 // How many of the regions, from the first, the kernel could copy: a copy
 // of a byte onto itself for a write probe, into scratch for a read probe.
+// A kernel that refuses the call itself (a filter of system calls) passes
+// none.
 size_t CopiedByKernel(const MemoryProbe* pending, size_t asked) {
   std::array<unsigned char, batchLimit> scratch;
   std::array<iovec, batchLimit> local, remote;
@@ -117,9 +124,8 @@ size_t FirstInaccessible(const MemoryProbe* probes, size_t count) {
       index[asked++] = next;
     }
     if (asked > 0) {
-      size_t passed = FirstFaultingTouch(pending.data(), asked);
-      if (passed == touchUnguarded)
-        passed = TouchedInTransaction(pending.data(), asked) ? asked : CopiedByKernel(pending.data(), asked);
+      const size_t passed =
+          TouchedInTransaction(pending.data(), asked) ? asked : CopiedByKernel(pending.data(), asked);
       if (passed < asked) return index[passed];
     }
     checked = next;

@@ -146,9 +146,9 @@ TEST(Probes, AForkedChildProbesItsOwnMemory) {
   EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
-// The probes stand by with a fault handler of their own; a fault anywhere
-// else goes on to the handler that the process had before the first probe.
-TEST(ProbesDeathTest, AFaultOutsideAProbeReachesTheHandlerThatWasThere) {
+// The probes take no fault of their own and put no handler in place: a
+// fault anywhere else reaches the process's own handler.
+TEST(ProbesDeathTest, AFaultOutsideAProbeReachesTheProcesssOwnHandler) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {

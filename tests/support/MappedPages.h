@@ -26,7 +26,10 @@ class MappedPages {
 #endif
     base = static_cast<unsigned char*>(mapped);
     size_t index = 0;
-    for (Access access : pages) Protect(index++, access);
+    for (Access access : pages) {
+      if (access != Access::ReadWrite) Protect(index, access);
+      ++index;
+    }
   }
   ~MappedPages() {
     if (base == nullptr) return;
@@ -47,6 +50,21 @@ class MappedPages {
     return reinterpret_cast<T*>(Page(index));
   }
 
+  // Gives a page another protection, as after filling it.
+  void Protect(size_t index, Access access) {
+#if defined(_WIN32)
+    DWORD old;
+    VirtualProtect(Page(index), pageSize,
+                   access == Access::None       ? PAGE_NOACCESS
+                   : access == Access::ReadOnly ? PAGE_READONLY
+                                                : PAGE_READWRITE,
+                   &old);
+#else
+    mprotect(Page(index), pageSize,
+             access == Access::None ? PROT_NONE : access == Access::ReadOnly ? PROT_READ : PROT_READ | PROT_WRITE);
+#endif
+  }
+
  private:
   static size_t SystemPageSize() {
 #if defined(_WIN32)
@@ -55,16 +73,6 @@ class MappedPages {
     return info.dwPageSize;
 #else
     return static_cast<size_t>(sysconf(_SC_PAGESIZE));
-#endif
-  }
-
-  void Protect(size_t index, Access access) {
-    if (access == Access::ReadWrite) return;
-#if defined(_WIN32)
-    DWORD old;
-    VirtualProtect(Page(index), pageSize, access == Access::None ? PAGE_NOACCESS : PAGE_READONLY, &old);
-#else
-    mprotect(Page(index), pageSize, access == Access::None ? PROT_NONE : PROT_READ);
 #endif
   }
 

@@ -31,7 +31,7 @@ TEST_F(HyphenatorCheckArguments, EachCheckInItsOrder) {
       {.what = "no input", .nullInput = true, .result = ResultBadArgument},
       {.what = "no output", .nullOutput = true, .result = ResultBadArgument},
       {.what = "input unreadable", .unreadableInput = true, .result = ResultBadArgument},
-      {.what = "output read-only", .readOnlyOutput = true, .result = ResultBadArgument},
+      {.what = "output read-only and empty: no break codes", .readOnlyOutput = true, .result = ResultBadArgument},
       {.what = "no lexicons, before the id", .instanceDelta = 30, .nullLexicons = true, .result = ResultBadArgument},
       {.what = "lexicons unreadable", .instanceDelta = 30, .unreadableLexicons = true, .result = ResultBadArgument},
       {.what = "bad id before the count", .instanceDelta = 30, .lexiconCount = 2, .result = 0x00810002},
@@ -74,6 +74,46 @@ TEST_F(HyphenatorCheckArguments, EachCheckInItsOrder) {
     EXPECT_EQ(codes[0], untouchedCode);
     EXPECT_EQ(changes[0], untouchedUnit);
     EXPECT_EQ(output.caseClass, untouchedCase);
+  }
+}
+
+// The output record passes a read probe: the checks before the first write
+// into it come out as for any record, and the one field the call writes
+// into it, the case class, which only the pattern road writes, ends the
+// call with ResultBadArgument before anything is written.
+TEST_F(HyphenatorCheckArguments, AReadOnlyOutputRecordIsReadUntilItIsWritten) {
+  OpenOrFail(PutLexicon("[patterns]\na1b\n", {{u"kala"}}));
+  uint32_t codes[8];
+  char16_t changes[8];
+  MappedPages page({MappedPages::Access::ReadWrite});
+  ASSERT_TRUE(page.Mapped());
+  *page.As<HyphenOutput>() = HyphenOutput{codes, changes, 8, untouchedCase};
+  page.Protect(0, MappedPages::Access::ReadOnly);
+
+  struct Case {
+    const char* what;
+    int32_t instanceDelta, lexiconDelta;
+    const char16_t* word;
+    uint32_t result;
+    bool codesWritten, changesWritten;
+  };
+  const Case cases[] = {
+      {"bad instance id", 30, 0, u"kala", 0x00810002, false, false},
+      {"another lexicon id", 0, 1, u"kala", 0x00830002, false, false},
+      {"the dictionary's word: the record is not written", 0, 0, u"kala", ResultOk, true, true},
+      {"a word outside the letter table: the record is not written", 0, 0, u"ka1a", ResultOk, false, true},
+      {"a word for the patterns, which write the case class", 0, 0, u"abab", ResultBadArgument, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::fill(std::begin(codes), std::end(codes), untouchedCode);
+    std::fill(std::begin(changes), std::end(changes), untouchedUnit);
+    int32_t lexicons[] = {lexicon + c.lexiconDelta};
+    const HyphenInput input{c.word, lexicons, 1};
+    EXPECT_EQ(Hyphenator().Check(instance + c.instanceDelta, &input, page.As<HyphenOutput>()), c.result);
+    EXPECT_EQ(codes[0] != untouchedCode, c.codesWritten);
+    EXPECT_EQ(changes[0] != untouchedUnit, c.changesWritten);
+    EXPECT_EQ(page.As<HyphenOutput>()->caseClass, untouchedCase);
   }
 }
 
