@@ -14,6 +14,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <thread>
 
 #include "platform/Platform.h"
@@ -22,6 +23,8 @@ class ReaderWriterLock {
  public:
   // Raises std::bad_alloc when the state cannot be allocated.
   ReaderWriterLock();
+  // Nobody may hold or wait for it any more.
+  ~ReaderWriterLock() { Destroy(); }
   ReaderWriterLock(const ReaderWriterLock&) = delete;
   ReaderWriterLock& operator=(const ReaderWriterLock&) = delete;
 
@@ -40,7 +43,8 @@ class ReaderWriterLock {
   }
   bool WriteLock();
   bool WriteUnlock();
-  // Frees the state and leaves the lock inert. Nobody may hold or wait for it.
+  // Frees the state and leaves the lock inert, as the destructor does; a
+  // second call does nothing. Nobody may hold or wait for it.
   void Destroy();
 
   // Changes each time the lock is taken exclusively. Read under a hold, it
@@ -84,11 +88,23 @@ class ReaderWriterLock {
   platform::LockState* lockState;
 };
 
-// Scope guards: the creator takes the lock in the guard's mode; the guard
-// gives the hold back once, by Release or at the end of its scope.
+// What a guard raises when its lock could not be taken: the lock is inert,
+// or a wait failed (on Windows, a wait object that could not be made).
+// The guard then holds nothing and gives nothing back. The exports' frame
+// turns it into their failure value, as any exception inside them.
+class LockNotTaken : public std::exception {
+ public:
+  const char* what() const noexcept override { return "the lock could not be taken"; }
+};
+
+// Scope guards: the guard takes the lock in its mode and gives the hold
+// back once, by Release or at the end of its scope; a hold it did not get
+// raises LockNotTaken instead.
 class WriteLockGuard {
  public:
-  explicit WriteLockGuard(ReaderWriterLock& lock) : lock(&lock) { lock.WriteLock(); }
+  explicit WriteLockGuard(ReaderWriterLock& lock) : lock(&lock) {
+    if (!lock.WriteLock()) throw LockNotTaken();
+  }
   ~WriteLockGuard() { Release(); }
   WriteLockGuard(const WriteLockGuard&) = delete;
   WriteLockGuard& operator=(const WriteLockGuard&) = delete;
@@ -100,7 +116,9 @@ class WriteLockGuard {
 
 class ReadLockGuard {
  public:
-  explicit ReadLockGuard(ReaderWriterLock& lock) : lock(&lock) { lock.ReadLock(); }
+  explicit ReadLockGuard(ReaderWriterLock& lock) : lock(&lock) {
+    if (!lock.ReadLock()) throw LockNotTaken();
+  }
   ~ReadLockGuard() { Release(); }
   ReadLockGuard(const ReadLockGuard&) = delete;
   ReadLockGuard& operator=(const ReadLockGuard&) = delete;

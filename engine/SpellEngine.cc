@@ -57,8 +57,6 @@ ResultCode SpellEngine::Terminate(uint32_t force) {
   return ResultOk;
 }
 
-void SpellEngine::ReleaseLock() { engineLock.Destroy(); }
-
 ResultCode SpellEngine::SetOptions(uint32_t option, uint32_t value) {
   switch (option) {
     case 0:

@@ -46,7 +46,6 @@ class SpellEngine {
 
   ResultCode Init(const uint32_t* apiVersion);
   ResultCode Terminate(uint32_t force);
-  void ReleaseLock();
 
   ResultCode SetOptions(uint32_t option, uint32_t value);
   ResultCode GetOptions(uint32_t option, uint32_t* out);

@@ -4,15 +4,9 @@
 
 #include "engine/InterfaceRecords.h"
 
-HyphenatorInstance::~HyphenatorInstance() {
-  if (engine != nullptr) {
-    engine->ReleaseLock();
-    delete engine;
-  }
-  // Nobody holds or waits for it: instances are destroyed under globalLock
-  // held exclusively.
-  lock.Destroy();
-}
+// Nobody holds or waits for the instance's lock or its engine's: instances
+// are destroyed under globalLock held exclusively.
+HyphenatorInstance::~HyphenatorInstance() { delete engine; }
 
 ResultCode HyphenatorInstance::InitEngine() {
   engine = new (std::nothrow) SpellEngine();
@@ -27,7 +21,6 @@ ResultCode HyphenatorInstance::TerminateEngine(uint32_t force) {
   // The instance goes whatever the answer: a refused terminate must not
   // leave lexicons behind in an engine that nobody can reach any more.
   if (result != ResultOk) engine->Terminate(1);
-  engine->ReleaseLock();
   delete engine;
   engine = nullptr;
   return result;

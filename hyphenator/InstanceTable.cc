@@ -1,16 +1,11 @@
 #include "hyphenator/InstanceTable.h"
 
+// globalLock's destructor, registered when the library loads, runs when
+// it unloads; that is all unloading frees: instances the host left open
+// stay allocated.
 ReaderWriterLock globalLock;
 HyphenatorInstance* instanceTable[instanceSlots] = {};
 std::atomic<uint32_t> lexiconIdCounter{0};
-
-namespace {
-// Unloading destroys globalLock and nothing else: instances the host left
-// open stay allocated.
-struct GlobalLockRelease {
-  ~GlobalLockRelease() { globalLock.Destroy(); }
-} globalLockRelease;
-}  // namespace
 
 int32_t AllocateInstance() {
   for (int32_t id = 1; id < instanceSlots; ++id) {

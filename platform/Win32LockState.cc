@@ -4,6 +4,7 @@
 // tells the waker that all have theirs. The waker keeps the mutex until
 // then, so no token can go to a thread that started to sleep after the
 // wake.
+#include "platform/LockCalls.h"
 #include "platform/Platform.h"
 
 #include <windows.h>
@@ -34,7 +35,9 @@ void DestroyLockState(LockState* state) {
   delete state;
 }
 
-bool WaitForLockChange(LockState* state, const std::atomic<uint32_t>& word, uint32_t seen) {
+namespace {
+
+bool Wait(LockState* state, const std::atomic<uint32_t>& word, uint32_t seen) {
   if (WaitForSingleObject(state->stateMutex, INFINITE) != WAIT_OBJECT_0) return false;
   if (word.load(std::memory_order_relaxed) != seen) {
     ReleaseMutex(state->stateMutex);
@@ -47,6 +50,10 @@ bool WaitForLockChange(LockState* state, const std::atomic<uint32_t>& word, uint
     SetEvent(state->allAwake);
   return slept == WAIT_OBJECT_0;
 }
+
+}  // namespace
+
+const LockCalls systemLockCalls{Wait};
 
 void WakeLockWaiters(LockState* state, std::atomic<uint32_t>& /*word*/) {
   if (WaitForSingleObject(state->stateMutex, INFINITE) != WAIT_OBJECT_0) return;

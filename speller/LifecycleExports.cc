@@ -61,7 +61,7 @@ uint32_t VORPEL_CALL SpellerTerminate(int32_t session, uint32_t force) {
 }
 
 int32_t VORPEL_CALL FindWords(uint32_t, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t) {
-  globalLock.ReadLock();
-  globalLock.ReadUnlock();
+  // Only a hold it got is given back.
+  if (globalLock.ReadLock()) globalLock.ReadUnlock();
   return static_cast<int32_t>(ResultNotImplemented);
 }

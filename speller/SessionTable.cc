@@ -3,16 +3,11 @@
 #include <new>
 
 // Load order: costTable and charClasses are constant-initialised in the
-// image; globalLock is the one object built when the library loads.
+// image; globalLock is the one object built when the library loads, and
+// its destructor, registered then, runs when the library unloads. That is
+// all unloading frees: sessions the host left open, and the table, stay
+// allocated.
 ReaderWriterLock globalLock;
-
-namespace {
-// Unloading destroys globalLock and nothing else: sessions the host left
-// open, and the table, stay allocated.
-struct GlobalLockRelease {
-  ~GlobalLockRelease() { globalLock.Destroy(); }
-} globalLockRelease;
-}  // namespace
 
 SpellEngine** sessionTable = nullptr;
 int32_t sessionCapacity = 0;
@@ -46,7 +41,6 @@ int32_t AllocateSession() {
 }
 
 void RemoveSession(int32_t handle) {
-  sessionTable[handle]->ReleaseLock();
   delete sessionTable[handle];
   sessionTable[handle] = nullptr;
 }

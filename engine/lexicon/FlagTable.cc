@@ -13,7 +13,6 @@ namespace {
 constexpr AnalysisEntry defaultEntry{PackFlagWords(CategoryW | FlagI, 0), 0, 0};
 static_assert(defaultEntry.code == 0x01050000);
 
-constexpr uint64_t countBytes = 2;
 constexpr uint64_t entryBytes = 8;
 
 FlagTable::EndAnswer EndOf(const AnalysisList& list) {
@@ -82,14 +81,13 @@ void FlagTable::SetDefault() {
   FindLeaders();
 }
 
-ResultCode FlagTable::Load(FileStream& stream, SectionBytes& section) {
+ResultCode FlagTable::Load(FileStream& stream) {
   Free();
   const int high = stream.ReadByte();
   const int low = stream.ReadByte();
   if (high < 0 || low < 0) return StreamFailure(stream);
   const int32_t n = high * 256 + low;
   const uint64_t bytes = entryBytes * static_cast<uint64_t>(n);
-  if (!section.Take(countBytes) || !section.Take(bytes)) return ResultBadLexiconFile;
   if (!StreamHasBytes(stream, bytes)) return StreamFailure(stream);
   if (!Reserve(n) && n > 0) return ResultOutOfMemory;
   for (int32_t i = 0; i < n; ++i) {

@@ -8,7 +8,6 @@
 #include "engine/files/FileStream.h"
 #include "engine/lexicon/AnalysisEntry.h"
 #include "engine/lexicon/AnalysisList.h"
-#include "engine/lexicon/SectionBytes.h"
 
 class FlagTable {
  public:
@@ -25,10 +24,9 @@ class FlagTable {
   // was reserved; otherwise nothing.
   void SetDefault();
   // From the binary form: a 16-bit big-endian count, then per entry a 32-bit
-  // little-endian code and two 16-bit little-endian penalties, taken from
-  // the section. A count that the rest of the section or of the file cannot
-  // hold, or a table cut short, is a bad file.
-  ResultCode Load(FileStream& stream, SectionBytes& section);
+  // little-endian code and two 16-bit little-endian penalties. A count that
+  // the rest of the file cannot hold, or a table cut short, is a bad file.
+  ResultCode Load(FileStream& stream);
 
   // The analyses that a terminal's value refers to, into list: the entry
   // itself, or what a chain of OrEntry links takes. skipMarked leaves out

@@ -45,8 +45,8 @@ class MainLexicon : public Lexicon {
   ResultCode ReadFile(uint64_t fileSize);
   ResultCode CheckHeader();
   ResultCode DispatchSection(const char* tag, uint32_t size, SectionCounts& counts);
-  ResultCode LoadWordTrieSection(int& count, uint32_t size);
-  ResultCode LoadRuleGraphSection(int& count, uint32_t size);
+  ResultCode LoadWordTrieSection(int& count);
+  ResultCode LoadRuleGraphSection(int& count);
   static ResultCode CheckCombinationSection(FileStream& stream, uint32_t size);
 
   std::unique_ptr<FileStream> stream;  // only while Load runs

@@ -90,8 +90,10 @@ ResultCode MainLexicon::CheckHeader() {
 }
 
 ResultCode MainLexicon::DispatchSection(const char* tag, uint32_t size, SectionCounts& counts) {
-  if (IsTag(tag, "WRDT")) return LoadWordTrieSection(counts.wordTrie, size);
-  if (IsTag(tag, "SGRH")) return LoadRuleGraphSection(counts.ruleGraph, size);
+  // The trie's and the graph's readers take what they read from the file,
+  // not from the directory's size.
+  if (IsTag(tag, "WRDT")) return LoadWordTrieSection(counts.wordTrie);
+  if (IsTag(tag, "SGRH")) return LoadRuleGraphSection(counts.ruleGraph);
   if (IsTag(tag, "SPNV")) {
     ++counts.costs;
     return LoadParameterSection(*stream, size);
@@ -109,23 +111,23 @@ ResultCode MainLexicon::DispatchSection(const char* tag, uint32_t size, SectionC
 // or lingers. A third is refused at once: the load is lost already, and a
 // directory that names one large section over and over must not make the
 // load read it over and over.
-ResultCode MainLexicon::LoadWordTrieSection(int& count, uint32_t size) {
+ResultCode MainLexicon::LoadWordTrieSection(int& count) {
   if (++count > 2) return ResultBadLexiconFile;
   if (count == 2) {
     std::destroy_at(&wordTrie);
     flagTable.Free();
     std::construct_at(&wordTrie, flagTable);
   }
-  return wordTrie.Load(*stream, SectionBytes(size));
+  return wordTrie.Load(*stream);
 }
 
-ResultCode MainLexicon::LoadRuleGraphSection(int& count, uint32_t size) {
+ResultCode MainLexicon::LoadRuleGraphSection(int& count) {
   if (++count > 2) return ResultBadLexiconFile;
   if (count == 2) {
     std::destroy_at(&ruleGraph);
     std::construct_at(&ruleGraph);
   }
-  return ruleGraph.Load(*stream, SectionBytes(size));
+  return ruleGraph.Load(*stream);
 }
 
 ResultCode MainLexicon::CheckCombinationSection(FileStream& in, uint32_t size) {

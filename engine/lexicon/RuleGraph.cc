@@ -14,7 +14,7 @@
 //   back to the state it started in. The search would apply them over and
 //   over at the same place, without end when their costs are 0, and the
 //   costs are not known here: costTable changes with every lexicon loaded.
-// The counts are checked against the bytes the section and the file hold
+// The counts are checked against the bytes the rest of the file holds
 // before anything is allocated for them.
 #include "engine/lexicon/RuleGraph.h"
 
@@ -37,9 +37,6 @@ const RuleState* RuleState::Next(const RuleState* state, char16_t letter) {
 namespace {
 
 constexpr uint32_t none = 0xFFFFFFFF;
-
-// The version and the five counts.
-constexpr uint64_t headBytes = 16;
 
 struct Counts {
   uint32_t states, rules, alternatives, targets, units;
@@ -227,16 +224,14 @@ struct Section {
     return ResultOk;
   }
 
-  ResultCode Read(FileStream& stream, SectionBytes& section) {
+  ResultCode Read(FileStream& stream) {
     if (stream.ReadByte() != lexiconFormat::ruleGraphVersion) return ResultBadLexiconFile;
     counts.states = ReadUInt24BE(stream);
     counts.rules = ReadUInt24BE(stream);
     counts.alternatives = ReadUInt24BE(stream);
     counts.targets = ReadUInt24BE(stream);
     counts.units = ReadUInt24BE(stream);
-    if (stream.Failed() || !section.Take(headBytes) || !section.Take(counts.Bytes()) ||
-        !FileHolds(stream, counts.Bytes()))
-      return ResultBadLexiconFile;
+    if (stream.Failed() || !FileHolds(stream, counts.Bytes())) return ResultBadLexiconFile;
     if (!Allocate()) return ResultOutOfMemory;
     ReadTextPool(stream);
     if (!ReadTargets(stream) || !ReadAlternatives(stream) || !ReadRules(stream) || !ReadStates(stream))
@@ -265,10 +260,10 @@ void RuleGraph::Free() {
   stateCount = 0;
 }
 
-ResultCode RuleGraph::Load(FileStream& stream, SectionBytes bytes) {
+ResultCode RuleGraph::Load(FileStream& stream) {
   Free();
   Section section;
-  const ResultCode result = section.Read(stream, bytes);
+  const ResultCode result = section.Read(stream);
   if (result != ResultOk) return result;
   states = section.states.release();
   rules = section.rules.release();

@@ -8,7 +8,6 @@
 
 #include "engine/ResultCodes.h"
 #include "engine/files/FileStream.h"
-#include "engine/lexicon/SectionBytes.h"
 
 struct RuleAlternative;
 struct Rule;
@@ -56,10 +55,11 @@ class RuleGraph {
   void Free();
   // Reads an "SGRH" section from the stream's position: 0, 1 when memory
   // runs out, ResultBadLexiconFile for a wrong version, counts that need
-  // more bytes than the section or the file holds, or any reference a
-  // search could not follow safely (see RuleGraph.cc). Whatever the graph
-  // held before is released first; after a failure it is empty.
-  ResultCode Load(FileStream& stream, SectionBytes section = SectionBytes());
+  // more bytes than the rest of the file holds, or any reference a search
+  // could not follow safely (see RuleGraph.cc). The section's size in the
+  // directory is not used. Whatever the graph held before is released
+  // first; after a failure it is empty.
+  ResultCode Load(FileStream& stream);
 
   // State 0, or emptyRuleState for a graph without states.
   const RuleState* InitialState() const;

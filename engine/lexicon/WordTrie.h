@@ -16,7 +16,6 @@
 #include "engine/ResultCodes.h"
 #include "engine/files/FileStream.h"
 #include "engine/lexicon/FlagTable.h"
-#include "engine/lexicon/SectionBytes.h"
 #include "engine/lexicon/TrieNode.h"
 #include "engine/lexicon/TrieNodePool.h"
 
@@ -38,10 +37,12 @@ class WordTrie {
   void FreeNodes();
   // Reads a "WRDT" section from the stream's position: its version, the
   // flag table, the node count and the node stream, and leaves the stream
-  // just behind the node stream. A count whose records the rest of the
-  // section or of the file cannot hold is a bad file. Whatever the trie
-  // held before is gone; on a failure it is empty.
-  ResultCode Load(FileStream& stream, SectionBytes section = SectionBytes());
+  // just behind the node stream. A flag-table count whose entries the rest
+  // of the file cannot hold is a bad file; the node count is the pool's
+  // capacity, and a pool that cannot be had is 1. The section's size in the
+  // directory is not used. Whatever the trie held before is gone; on a
+  // failure it is empty.
+  ResultCode Load(FileStream& stream);
 
   // Word-store form: one chain from the root ('+') down to a terminal of
   // value 0 in the pool's last node.

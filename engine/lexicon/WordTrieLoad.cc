@@ -9,16 +9,12 @@
 #include <memory>
 #include <new>
 
-#include "engine/files/StreamExtent.h"
 #include "engine/lexicon/LexiconFormat.h"
 #include "engine/lexicon/WordTrie.h"
 
 namespace {
 
 constexpr size_t readAheadSize = 32768;
-constexpr uint64_t nodeCountBytes = 3;
-// Every node is an item of two bytes at least.
-constexpr uint64_t minimumNodeBytes = 2;
 // The height label of a node whose sibling list is still being read.
 constexpr uint16_t openList = 0xFFFF;
 
@@ -173,12 +169,11 @@ uint32_t WordTrie::ReadNodes() {
   }
 }
 
-ResultCode WordTrie::Load(FileStream& stream, SectionBytes section) {
+ResultCode WordTrie::Load(FileStream& stream) {
   FreeNodes();
   const int version = stream.ReadByte();
   if (version != lexiconFormat::wordTrieVersion) return version < 0 ? StreamFailure(stream) : ResultBadLexiconFile;
-  if (!section.Take(1)) return ResultBadLexiconFile;
-  if (const ResultCode flags = flagTable->Load(stream, section); flags != ResultOk) return flags;
+  if (const ResultCode flags = flagTable->Load(stream); flags != ResultOk) return flags;
 
   std::unique_ptr<LoadState> state(new (std::nothrow) LoadState);
   if (!state) return ResultOutOfMemory;
@@ -194,14 +189,12 @@ ResultCode WordTrie::Load(FileStream& stream, SectionBytes section) {
   // Not even the root: the file is damaged, and nothing was allocated for
   // it, so it is no want of memory.
   if (count == 0) return ResultBadLexiconFile;
-  // A count that the rest of the section or of the file cannot describe is
-  // refused before the pool for it is allocated.
-  const uint64_t needed = minimumNodeBytes * count;
-  if (!section.Take(nodeCountBytes) || !section.Take(needed)) return ResultBadLexiconFile;
-  const uint64_t buffered = state->end - state->cursor;
-  if (needed > buffered && (state->drained || !StreamHasBytes(stream, needed - buffered)))
-    return StreamFailure(stream);
-
+  // The node count is the pool's capacity, and the stream may make fewer
+  // nodes: it says nothing of the bytes behind it and is taken as it
+  // stands. Its three bytes bound the pool, and the heights beside it, to
+  // 2^24 nodes. Neither is written before a node is read into it, so pages
+  // that the stream never reaches are never touched, and the layout below
+  // moves the nodes read into a pool of their own number.
   state->listHeight.reset(new (std::nothrow) uint16_t[count]);
   // The reader writes every node it takes.
   if (!state->listHeight || !pool.ReserveUnset(count)) return ResultOutOfMemory;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "tests/engine/StepThread.h"
+#include "tests/platform/LockFailures.h"
 
 namespace {
 
@@ -22,12 +23,7 @@ using testing_threads::StepThread;
 using LockPointer = std::shared_ptr<ReaderWriterLock>;
 
 // Shared with the step threads, so that one left behind keeps its lock.
-LockPointer MakeLock() {
-  return LockPointer(new ReaderWriterLock, [](ReaderWriterLock* lock) {
-    lock->Destroy();
-    delete lock;
-  });
-}
+LockPointer MakeLock() { return std::make_shared<ReaderWriterLock>(); }
 
 StepThread::Step TakeShared(const LockPointer& lock) {
   return [lock] { return lock->ReadLock(); };
@@ -236,10 +232,20 @@ TEST(ReaderWriterLock, ADestroyedLockRefusesEverythingAtOnce) {
     ASSERT_TRUE(user.ComesBack());
     EXPECT_FALSE(user.Result());
   }
+  // The guards see it and hold nothing.
   ASSERT_TRUE(user.Completes([lock] {
-    WriteLockGuard write(*lock);
-    ReadLockGuard read(*lock);
-    return true;
+    int refused = 0;
+    try {
+      WriteLockGuard write(*lock);
+    } catch (const LockNotTaken&) {
+      ++refused;
+    }
+    try {
+      ReadLockGuard read(*lock);
+    } catch (const LockNotTaken&) {
+      ++refused;
+    }
+    return refused == 2;
   }));
 }
 
@@ -308,6 +314,71 @@ TEST(LockGuards, GiveTheHoldBackOnlyOnce) {
   }
   ASSERT_TRUE(reader.ComesBack());
   EXPECT_TRUE(reader.Completes(GiveShared(lock)));
+}
+
+// ---- A wait that fails, as one on a kernel object that could not be made
+
+class LockAfterAFailedWait : public testing::Test {
+ protected:
+  void TearDown() override { platform::lockFailures::Clear(); }
+};
+
+// True when the guard of its mode raised LockNotTaken.
+template <class Guard>
+StepThread::Step GuardRefused(const LockPointer& lock) {
+  return [lock] {
+    try {
+      Guard guard(*lock);
+    } catch (const LockNotTaken&) {
+      return true;
+    }
+    return false;
+  };
+}
+
+TEST_F(LockAfterAFailedWait, AReadGuardThatGotNoHoldGivesNoneBack) {
+  const LockPointer lock = MakeLock();
+  StepThread writer, reader, next;
+  ASSERT_TRUE(writer.Completes(TakeExclusive(lock)));
+  platform::lockFailures::FailNextWaits(1);
+  EXPECT_TRUE(reader.Completes(GuardRefused<ReadLockGuard>(lock)));
+  ASSERT_TRUE(writer.Completes(GiveExclusive(lock)));
+
+  // Had the refused guard given a hold back, the count would be one short
+  // and the next reader would not keep a writer out.
+  ASSERT_TRUE(reader.Completes(TakeShared(lock)));
+  next.Start(TakeExclusive(lock));
+  EXPECT_TRUE(next.StaysOut());
+  ASSERT_TRUE(reader.Completes(GiveShared(lock)));
+  ASSERT_TRUE(next.ComesBack());
+  EXPECT_TRUE(next.Result());
+  EXPECT_TRUE(next.Completes(GiveExclusive(lock)));
+}
+
+TEST_F(LockAfterAFailedWait, AWriteGuardThatGotNoHoldKeepsNobodyOut) {
+  const LockPointer lock = MakeLock();
+  StepThread holder, writer, late;
+  // Waiting for a reader, then for another writer's hold.
+  for (const bool heldShared : {true, false}) {
+    SCOPED_TRACE(heldShared ? "behind a reader" : "behind a writer");
+    ASSERT_TRUE(holder.Completes(heldShared ? TakeShared(lock) : TakeExclusive(lock)));
+    platform::lockFailures::FailNextWaits(1);
+    EXPECT_TRUE(writer.Completes(GuardRefused<WriteLockGuard>(lock)));
+    platform::lockFailures::Clear();
+    if (heldShared) {
+      // Its registration is undone: a new reader gets in beside the first.
+      ASSERT_TRUE(late.Completes(TakeShared(lock)));
+      ASSERT_TRUE(late.Completes(GiveShared(lock)));
+    }
+    // The holder's hold stands, and the lock goes to the next writer once
+    // it is given back.
+    writer.Start(TakeExclusive(lock));
+    EXPECT_TRUE(writer.StaysOut());
+    ASSERT_TRUE(holder.Completes(heldShared ? GiveShared(lock) : GiveExclusive(lock)));
+    ASSERT_TRUE(writer.ComesBack());
+    EXPECT_TRUE(writer.Result());
+    ASSERT_TRUE(writer.Completes(GiveExclusive(lock)));
+  }
 }
 
 }  // namespace

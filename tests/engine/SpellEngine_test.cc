@@ -63,10 +63,7 @@ int CountOpen(const SpellEngine& engine) {
 class SpellEngineTest : public testing::Test {
  protected:
   void SetUp() override { ASSERT_EQ(engine.Init(&interfaceVersion), ResultOk); }
-  void TearDown() override {
-    EXPECT_EQ(engine.Terminate(1), ResultOk);
-    engine.ReleaseLock();
-  }
+  void TearDown() override { EXPECT_EQ(engine.Terminate(1), ResultOk); }
 
   // Registers a test lexicon as an open call does; nothing else runs, so the
   // engine's lock is not needed.
@@ -119,7 +116,6 @@ TEST(SpellEngineConstruction, StartsUninitialisedWithItsDefaults) {
   EXPECT_EQ(engine.GetOptions(2, &value), ResultOk);
   EXPECT_EQ(value, 213u);
   EXPECT_EQ(engine.Terminate(0), ResultOk);
-  engine.ReleaseLock();
 }
 
 // Without a table there is no slot to hand out, not even slot 0.
@@ -136,7 +132,6 @@ TEST(SpellEngineConstruction, AnUninitialisedEngineRegistersNothing) {
   EXPECT_EQ(engine.GetBuiltinList(0), 0);
   EXPECT_EQ(engine.BuiltinListId(0), -1);
   EXPECT_EQ(engine.CloseLex(0, 1), ResultBadLexiconId);
-  engine.ReleaseLock();
 }
 
 TEST_F(SpellEngineTest, InitCreatesTheBuiltinListsAtHandlesOneToThree) {
@@ -365,7 +360,6 @@ TEST(SpellEngineMemory, InitWithoutEnoughMemory) {
     }
     EXPECT_EQ(CountOpen(engine), 3);
     EXPECT_EQ(engine.Terminate(0), ResultOk);
-    engine.ReleaseLock();
     if (complete) {
       EXPECT_GT(allowed, 0) << "Init needed no memory, so nothing was tested";
       break;

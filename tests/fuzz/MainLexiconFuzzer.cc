@@ -49,9 +49,11 @@ const Bytes& Header() {
   return header;
 }
 
-// Not ResultOutOfMemory: every count is checked against the bytes of a
-// file of a few kilobytes before anything is allocated for it, so running
-// out would mean that a count was trusted.
+// Not ResultOutOfMemory: every record count is checked against the bytes
+// of a file of a few kilobytes before anything is allocated for it, and
+// the word trie's node count, the one count taken as it stands, asks for
+// no more than 2^24 nodes, which a run can always have; running out would
+// mean that a count was trusted beyond that.
 bool IsFileResult(ResultCode result) {
   switch (result) {
     case ResultOk:

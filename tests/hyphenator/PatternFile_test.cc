@@ -174,8 +174,6 @@ TEST_F(PatternFileTest, TablesThatWouldLeadOutsideThemselvesAreRefused) {
 // start is walked as its own list, however many nodes share its tail.
 class PatternWalkTest : public PatternFileTest {
  protected:
-  ~PatternWalkTest() override { lock.Destroy(); }
-
   // Op 1: an odd value right after the letter that ends the pattern.
   static FileParts Parts() {
     FileParts parts;

@@ -6,7 +6,10 @@
 #include <future>
 #include <stdexcept>
 
+#include "include/SpellerInterface.h"
 #include "speller/ExportFrame.h"
+#include "tests/engine/StepThread.h"
+#include "tests/platform/LockFailures.h"
 
 namespace {
 
@@ -60,6 +63,50 @@ TEST(ExportFrame, AThrowingEngineOperationGivesBackTheLock) {
   EXPECT_EQ(result, ResultBadArgument);
   EXPECT_TRUE(GlobalLockIsFree());
   RemoveSession(session);
+}
+
+// A wait for globalLock that fails is the export's failure, as an exception
+// inside it is, and leaves nothing held: afterwards the export answers as
+// ever and the lock is free.
+class ExportFrameAfterAFailedWait : public testing::Test {
+ protected:
+  void TearDown() override { platform::lockFailures::Clear(); }
+
+  // Runs the call while another thread holds globalLock, shared or
+  // exclusively, so that the call must wait, and its wait fails.
+  template <typename Call>
+  auto BehindAHolder(bool exclusive, Call call) {
+    testing_threads::StepThread holder;
+    EXPECT_TRUE(holder.Completes([exclusive] { return exclusive ? globalLock.WriteLock() : globalLock.ReadLock(); }));
+    platform::lockFailures::FailNextWaits(1);
+    const auto result = call();
+    platform::lockFailures::Clear();
+    EXPECT_TRUE(holder.Completes([exclusive] { return exclusive ? globalLock.WriteUnlock() : globalLock.ReadUnlock(); }));
+    return result;
+  }
+};
+
+TEST_F(ExportFrameAfterAFailedWait, ASharedExportReportsItsFailureValue) {
+  constexpr int32_t noSession = 7;
+  uint32_t count = 0;
+  EXPECT_EQ(BehindAHolder(true, [&] { return SpellerGetSizeUdr(noSession, 1, &count); }), ResultBadArgument);
+  EXPECT_EQ(BehindAHolder(true, [] { return SpellerClearUdr(noSession, 1); }), ResultBadArgument);
+  EXPECT_EQ(BehindAHolder(true, [] { return SpellerBuiltinUdr(noSession, 0); }), 0);
+  EXPECT_EQ(BehindAHolder(true, [] { return FindWords(0, 0, 0, 0, 0, 0); }), static_cast<int32_t>(ResultNotImplemented));
+  EXPECT_TRUE(GlobalLockIsFree());
+  EXPECT_EQ(SpellerGetSizeUdr(noSession, 1, &count), ResultBadHandle);
+}
+
+TEST_F(ExportFrameAfterAFailedWait, AnExclusiveExportReportsItsFailureValueAndMakesNoSession) {
+  const InitParams params{InterfaceVersion};
+  int32_t session = -5;
+  EXPECT_EQ(BehindAHolder(false, [&] { return SpellerInit(&session, &params); }), ResultBadArgument);
+  EXPECT_EQ(session, -5);
+  EXPECT_TRUE(GlobalLockIsFree());
+  ASSERT_EQ(SpellerInit(&session, &params), ResultOk);
+  EXPECT_EQ(BehindAHolder(false, [&] { return SpellerTerminate(session, 0); }), ResultBadArgument);
+  // The session is still there to terminate.
+  EXPECT_EQ(SpellerTerminate(session, 0), ResultOk);
 }
 
 }  // namespace

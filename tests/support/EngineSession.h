@@ -15,10 +15,7 @@ struct EngineSession {
 
   EngineSession() = default;
   explicit EngineSession(const std::u16string& path) { Open(path); }
-  ~EngineSession() {
-    engine.Terminate(1);
-    engine.ReleaseLock();
-  }
+  ~EngineSession() { engine.Terminate(1); }
   EngineSession(const EngineSession&) = delete;
   EngineSession& operator=(const EngineSession&) = delete;
 

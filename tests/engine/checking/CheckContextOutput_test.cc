@@ -56,7 +56,6 @@ class Output {
 
 class CheckContextOutputTest : public testing::Test {
  protected:
-  void TearDown() override { engine.ReleaseLock(); }
   SpellEngine engine;
 };
 

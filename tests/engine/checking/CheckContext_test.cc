@@ -15,10 +15,7 @@ namespace {
 
 class CheckContextTest : public testing::Test {
  protected:
-  void TearDown() override {
-    PublishCostTable(costDefaults);
-    engine.ReleaseLock();
-  }
+  void TearDown() override { PublishCostTable(costDefaults); }
   SpellEngine engine;
 };
 

@@ -22,7 +22,6 @@ class DictionaryHyphenationTest : public MainLexiconTest {
   }
   void TearDown() override {
     EXPECT_EQ(engine.Terminate(0), ResultOk);
-    engine.ReleaseLock();
     MainLexiconTest::TearDown();
   }
 

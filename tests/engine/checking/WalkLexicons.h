@@ -23,9 +23,6 @@
 
 class WalkTest : public MainLexiconTest {
  protected:
-  // The engine's lock is freed by its owner, as the host's terminate does.
-  ~WalkTest() override { engine.ReleaseLock(); }
-
   // A loaded lexicon of the words, appended to the call list.
   MainLexicon& AddLexicon(const std::vector<FlaggedWord>& words) {
     auto lexicon = std::make_unique<MainLexicon>();

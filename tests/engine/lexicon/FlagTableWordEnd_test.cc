@@ -32,9 +32,8 @@ class FlagTableWordEnd : public FileTest {
     }
     auto stream = OpenBytes(folder, bytes);
     if (!stream) return ResultBadArgument;
-    SectionBytes wholeFile;
     testing_memory::AllocationLimit limit(allowed);
-    return table.Load(*stream, wholeFile);
+    return table.Load(*stream);
   }
   // What the expanded list says.
   EndAnswer Expanded(uint16_t reference, bool skipMarked) const {

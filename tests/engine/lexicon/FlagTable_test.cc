@@ -41,8 +41,7 @@ class FlagTableTest : public FileTest {
   ResultCode Load(const Bytes& bytes) {
     auto stream = OpenBytes(folder, bytes);
     if (!stream) return ResultBadArgument;
-    SectionBytes wholeFile;
-    return table.Load(*stream, wholeFile);
+    return table.Load(*stream);
   }
   void Fill(const std::vector<AnalysisEntry>& entries) { ASSERT_EQ(Load(TableBytes(entries)), ResultOk); }
 
@@ -102,10 +101,9 @@ TEST_F(FlagTableTest, OutOfMemoryForTheEntries) {
   auto stream = OpenBytes(folder, TableBytes({Plain(CategoryN)}));
   ASSERT_NE(stream, nullptr);
   ResultCode result;
-  SectionBytes wholeFile;
   {
     testing_memory::AllocationLimit limit(0);
-    result = table.Load(*stream, wholeFile);
+    result = table.Load(*stream);
   }
   EXPECT_EQ(result, ResultOutOfMemory);
   EXPECT_EQ(table.Count(), 0);

@@ -19,6 +19,7 @@
 #include "engine/lexicon/WordTrie.h"
 #include "tests/engine/AllocationLimit.h"
 #include "tests/engine/lexicon/MainLexiconTest.h"
+#include "tests/engine/lexicon/TrieWords.h"
 #include "tests/platform/FileFailures.h"
 
 namespace {
@@ -484,15 +485,7 @@ TEST_F(MainLexiconFileTest, AThirdWordTrieOrRuleGraphIsNotRead) {
   }
 }
 
-// ---- Counts that the bytes cannot hold
-
-// The records of a count must fit into what is left of its own section:
-// the file going on behind it (here a mebibyte behind the directory, which
-// no section claims) is no room for them.
-Bytes Padded(Bytes bytes) {
-  bytes.resize(bytes.size() + (1u << 20), 0);
-  return bytes;
-}
+// ---- Counts against the bytes of the file
 
 // Where a count stands: in which section, at which offset of it, and in
 // how many big-endian bytes.
@@ -514,10 +507,9 @@ Bytes WithCount(const std::vector<LexiconSection>& sections, const CountPlace& p
   return bytes;
 }
 
-TEST_F(MainLexiconFileTest, ACountItsSectionCannotHoldIsABadFileAndNothingIsAllocatedForIt) {
-  ASSERT_EQ(LoadBytes(Padded(Valid())), ResultOk);
-  // In the required sections: no analyses, a node stream of one item, and
-  // a graph of nothing. Each count's records would fit into the padding.
+TEST_F(MainLexiconFileTest, ARecordCountTheRestOfTheFileCannotHoldIsABadFileAndNothingIsAllocatedForIt) {
+  // In the required sections: no analyses and a graph of nothing; each
+  // count's records need more bytes than the whole file has.
   struct Case {
     const char* name;
     CountPlace place;
@@ -525,7 +517,6 @@ TEST_F(MainLexiconFileTest, ACountItsSectionCannotHoldIsABadFileAndNothingIsAllo
   };
   const Case cases[] = {
       {"analyses, 8 bytes each", {"WRDT", 1, 2}, 0xFFFF},
-      {"nodes, 2 bytes each at least", {"WRDT", 3, 3}, 0x70000},
       {"states, 9 bytes each", {"SGRH", 1, 3}, 0x10000},
       {"rules, 13 bytes each", {"SGRH", 4, 3}, 0x10000},
       {"alternatives, 22 bytes each", {"SGRH", 7, 3}, 0x8000},
@@ -534,34 +525,53 @@ TEST_F(MainLexiconFileTest, ACountItsSectionCannotHoldIsABadFileAndNothingIsAllo
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const Bytes bytes = WithCount(RequiredSections(), c.place, c.count);
-    const std::u16string padded = Put(Padded(bytes), "padded.lex");
-    const std::u16string bare = Put(bytes, "bare.lex");
-    EXPECT_EQ(LoadOf(padded)(), ResultBadLexiconFile);
-    EXPECT_EQ(LoadOf(bare)(), ResultBadLexiconFile);
-    // No more allocations than for the file that cannot hold the records.
-    EXPECT_EQ(AllocationsOf(LoadOf(padded)), AllocationsOf(LoadOf(bare)));
+    const std::u16string counted = Put(WithCount(RequiredSections(), c.place, c.count), "counted.lex");
+    // The same section refused at its version byte, before its reader
+    // allocates anything.
+    const std::u16string spoiled = Put(WithCount(RequiredSections(), {c.place.tag, 0, 1}, 0x7F), "spoiled.lex");
+    EXPECT_EQ(LoadOf(counted)(), ResultBadLexiconFile);
+    EXPECT_EQ(LoadOf(spoiled)(), ResultBadLexiconFile);
+    EXPECT_EQ(AllocationsOf(LoadOf(counted)), AllocationsOf(LoadOf(spoiled)));
   }
 }
 
-TEST_F(MainLexiconFileTest, ACountThatJustFitsItsSectionLoadsAndOneMoreDoesNot) {
-  // One item of the node stream and 18 spare bytes: room for 10 nodes.
-  Bytes trie = MinimalWordTrie();
-  trie.resize(trie.size() + 18, 0);
-  // Four text units and nothing else.
-  Bytes graph = RuleGraphHead(0, 0, 0, 0, 4);
-  for (int i = 0; i < 4; ++i) PutMaskedCode(graph, u'a');
-  struct Case {
-    CountPlace place;
-    Bytes content;
-    uint32_t fits;
-  };
-  const Case cases[] = {{{"WRDT", 3, 3}, trie, 10}, {{"SGRH", 13, 3}, graph, 4}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.place.tag);
-    const std::vector<LexiconSection> sections = RequiredWith(c.place.tag, c.content);
-    EXPECT_EQ(LoadBytes(Padded(WithCount(sections, c.place, c.fits))), ResultOk);
-    EXPECT_EQ(LoadBytes(Padded(WithCount(sections, c.place, c.fits + 1))), ResultBadLexiconFile);
+TEST_F(MainLexiconFileTest, AGraphCountIsBoundedByTheRestOfTheFileNotByItsSection) {
+  // The text pool may take every byte behind the graph's 16-byte head, the
+  // later sections and the directory included: the section's size in the
+  // directory is not the reader's bound, the file's end is.
+  LexiconLayout layout;
+  const Bytes plain = WriteLexiconFile(HeaderFor(BuildLanguage), RequiredSections(), &layout);
+  ASSERT_EQ(RequiredSections()[1].tag, "SGRH");
+  const auto fits = static_cast<uint32_t>((plain.size() - layout.sectionOffsets[1] - 16) / 2);
+  const CountPlace units{"SGRH", 13, 3};
+  EXPECT_EQ(LoadBytes(WithCount(RequiredSections(), units, fits)), ResultOk);
+  EXPECT_EQ(LoadBytes(WithCount(RequiredSections(), units, fits + 1)), ResultBadLexiconFile);
+}
+
+// The node count is the capacity of the trie's pool, which may exceed the
+// nodes that the stream makes, by any amount that its three bytes can say.
+TEST_F(MainLexiconFileTest, AWordTrieWhoseNodeCountWasRaisedLoadsAndHoldsTheSameWords) {
+  std::vector<std::u16string> words;
+  for (const char16_t* stem : {u"guolli", u"bargu", u"girji", u"\u010D\u00E1hci", u"s\u00E1pmi"})
+    for (const char16_t* ending : {u"", u"t", u"in", u"ide"}) words.push_back(std::u16string(stem) + ending);
+  const Bytes trie = WordTrieOf(words);
+  // Behind the version and the flag table of 8-byte entries.
+  const size_t countAt = 3 + 8 * (size_t{trie.at(1)} << 8 | trie.at(2));
+  const uint32_t nodes = uint32_t{trie.at(countAt)} << 16 | uint32_t{trie.at(countAt + 1)} << 8 | trie.at(countAt + 2);
+  const CountPlace place{"WRDT", countAt, 3};
+
+  MainLexicon original;
+  ASSERT_EQ(LoadInto(original, Sections(RequiredSections(trie))), ResultOk);
+  ASSERT_EQ(original.Trie().NodesInUse(), nodes);
+  const auto held = trieWords::Collect(original.Trie());
+  ASSERT_EQ(held.size(), words.size());
+  for (const uint32_t raised : {nodes + 1, 10 * nodes, 64300u, 0xFFFFFFu}) {
+    SCOPED_TRACE(raised);
+    MainLexicon lexicon;
+    ASSERT_EQ(LoadInto(lexicon, WithCount(RequiredSections(trie), place, raised)), ResultOk);
+    EXPECT_EQ(trieWords::Collect(lexicon.Trie()), held);
+    // What the stream did not use is not kept.
+    EXPECT_EQ(lexicon.Trie().Capacity(), nodes);
   }
 }
 

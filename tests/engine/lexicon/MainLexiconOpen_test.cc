@@ -30,7 +30,6 @@ class MainLexiconOpenTest : public MainLexiconTest {
   }
   void TearDown() override {
     EXPECT_EQ(engine.Terminate(0), ResultOk);
-    engine.ReleaseLock();
     MainLexiconTest::TearDown();
   }
 

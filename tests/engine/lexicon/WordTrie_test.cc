@@ -237,7 +237,6 @@ TEST_F(WordTrieTest, HeaderFaults) {
       {"node count 0", Section(0, Items().End().bytes), ResultBadLexiconFile},
       {"flag table larger than the file", flagsBeyondTheFile, ResultBadLexiconFile},
       {"no node count", {'2', 0, 0, 0, 0}, ResultBadLexiconFile},
-      {"node count beyond the file", Section(0xFFFFFF, Items().Node(u'+').End(2).bytes), ResultBadLexiconFile},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -247,17 +246,20 @@ TEST_F(WordTrieTest, HeaderFaults) {
   }
 }
 
-TEST_F(WordTrieTest, NodeCountMustFitTheBytesAndTheStream) {
-  // 4 nodes in 18 bytes of items: a count up to 9 could be described. The
-  // node after the root in the first list is loaded but never reached.
+TEST_F(WordTrieTest, TheNodeCountIsThePoolsCapacityAndTheStreamMustKeepWithinIt) {
+  // 4 nodes in 18 bytes of items. The node after the root in the first list
+  // is loaded but never reached.
   const Bytes nodes = Items().Node(u'+').Node(u'a').Terminal(0).End(2).Node(u'z').End(2).bytes;
   ASSERT_EQ(nodes.size(), 18u);
-  EXPECT_EQ(Load(Section(4, nodes)), ResultOk);
-  EXPECT_EQ(trieWords::Collect(trie), (WordValues{{u"a", 0}}));
-  EXPECT_EQ(Load(Section(9, nodes)), ResultOk);  // room to spare is no fault
-  EXPECT_EQ(trie.NodesInUse(), 4u);
-  EXPECT_EQ(Load(Section(10, nodes)), ResultBadLexiconFile);
-  ExpectNothingHeld();
+  // Room to spare is no fault, however much, even more than the bytes
+  // could describe; the loaded trie keeps only the nodes read.
+  for (const uint32_t count : {4u, 10u, 64300u, 0xFFFFFFu}) {
+    SCOPED_TRACE(count);
+    EXPECT_EQ(Load(Section(count, nodes)), ResultOk);
+    EXPECT_EQ(trieWords::Collect(trie), (WordValues{{u"a", 0}}));
+    EXPECT_EQ(trie.NodesInUse(), 4u);
+    EXPECT_EQ(trie.Capacity(), 4u);
+  }
   // A stream that makes more nodes than it announced is refused, rather
   // than read on out of step with its items.
   EXPECT_EQ(Load(Section(3, nodes)), ResultBadLexiconFile);

@@ -305,11 +305,9 @@ TEST(TakeSuggestWord, TheCapApplies) {
 
 // -- SkipSeparators ---------------------------------------------------------
 
-// An engine as a session holds it; its lock is given back as the session's
-// end does.
+// An engine as a session holds it.
 struct Session {
   SpellEngine engine;
-  ~Session() { engine.ReleaseLock(); }
 };
 
 struct SkipCase {

@@ -112,7 +112,6 @@ class LoadedPatterns {
     folder.Write(name, std::string(file.begin(), file.end()));
     loaded = hyphenator.LoadPatterns(folder.Wide(name).c_str()) == ResultOk;
   }
-  ~LoadedPatterns() { lock.Destroy(); }
   LoadedPatterns(const LoadedPatterns&) = delete;
   LoadedPatterns& operator=(const LoadedPatterns&) = delete;
 
