@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <new>
 #include <string>
 
 #include "engine/files/FileSystem.h"
@@ -133,13 +134,38 @@ ResultCode UserList::ReloadIfChanged(const char16_t* listPath) {
   FileContent content;
   const ResultCode read = ReadFile(listPath, 0, content);
   if (read != ResultOk) return read;
+  try {
+    ReplayUnsaved(content);
+  } catch (const std::exception&) {
+    return ResultOutOfMemory;
+  }
   entries = std::move(content.entries);
-  encoding = content.encoding;
   language = content.language;
   readOnly = content.readOnly;
   fileStatus = content.status;
-  dirty = 0;
+  dirty = unsaved.empty() ? 0 : 1;
   return ResultOk;
+}
+
+void UserList::ReplayUnsaved(FileContent& content) {
+  // Words that the file's new encoding cannot hold keep the list in the
+  // one that took them.
+  bool keepEncoding = false;
+  for (const UnsavedChange& change : unsaved) {
+    switch (change.change) {
+      case changeAdd:
+        if (content.entries.Insert(change.text.c_str()) != ResultOk) throw std::bad_alloc();
+        keepEncoding = keepEncoding || !IsRepresentable(change.text.c_str(), content.encoding);
+        break;
+      case changeDelete:
+        content.entries.Remove(change.text.c_str());
+        break;
+      case changeClear:
+        content.entries.Release();
+        break;
+    }
+  }
+  if (!keepEncoding) encoding = content.encoding;
 }
 
 ResultCode UserList::WriteContent(FileStream& stream) const {
@@ -201,6 +227,7 @@ ResultCode UserList::Save(const char16_t* listPath) {
 ResultCode UserList::Saved(const platform::FileStatus& status) {
   fileStatus = status;
   dirty = 0;
+  unsaved.clear();
   return ResultOk;
 }
 
