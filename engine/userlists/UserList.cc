@@ -56,7 +56,9 @@ ResultCode UserList::GetReplacement(char16_t* buffer, uint32_t capacity, uint8_t
 }
 
 ResultCode UserList::BeginChange(const FileChangeLock& lock) {
-  return path != nullptr && lock.Held() ? ReloadIfChanged(path) : ResultOk;
+  if (path == nullptr || !lock.Held()) return ResultOk;
+  if (const ResultCode restored = PutBackUnfinishedSave(path, &lock); restored != ResultOk) return restored;
+  return ReloadIfChanged(path);
 }
 
 ResultCode UserList::EndChange(const FileChangeLock& lock) {

@@ -72,7 +72,10 @@ class UserList : public Lexicon {
   ResultCode Save(const char16_t* path);
   // Rewrites the list's own file, for a folder that takes no new file.
   ResultCode SaveInPlace(const char16_t* path);
-  void RestoreInPlace(const char16_t* path, const std::string& oldBytes);
+  bool RestoreInPlace(const char16_t* path, const std::string& oldBytes);
+  // Puts back what a save in place that was killed half way replaced,
+  // under the file's change lock (taken here when held is null).
+  static ResultCode PutBackUnfinishedSave(const char16_t* path, const FileChangeLock* held);
   // After a successful save: the file's new snapshot (or the status of
   // the file at path, after a save in place), and nothing left unsaved.
   ResultCode Saved(const platform::FileStatus& status);
