@@ -82,6 +82,8 @@ bool RollbackCopy::Keep(const char16_t* path, const std::string& oldBytes) {
   try {
     std::u16string copyName, fullPath, made;
     if (!CopyName(path, copyName, fullPath)) return false;
+    // What a rewrite killed while it kept its copy left beside the name.
+    RemoveLeftoversBeside(copyName.c_str());
     std::unique_ptr<FileStream> stream = CreateFileBeside(copyName.c_str(), made);
     if (!stream) return false;
     bool written = WriteBytes(*stream, magic, sizeof magic) &&
