@@ -18,6 +18,10 @@
 #include "platform/BesideName.h"
 #include "platform/Platform.h"
 
+#if defined(__SANITIZE_THREAD__)
+extern "C" void __tsan_mutex_post_lock(void* addr, unsigned flags, int recursion);
+#endif
+
 namespace platform {
 
 struct ChangeQueueTurn {
@@ -148,15 +152,20 @@ QueueWait WaitForTurn(const char* path, const timespec& deadline, ChangeQueueTur
     return QueueWait::NoQueue;
   }
   if (queue == nullptr) return QueueWait::NoQueue;
-  int result = pthread_mutex_clocklock(queue->mutex, CLOCK_MONOTONIC, &deadline);
-  // Kernels before 5.14 time such a wait by the real-time clock only.
-  if (result == EINVAL) {
-    const timespec real = RealTimeDeadline(deadline);
-    result = pthread_mutex_timedlock(queue->mutex, &real);
-  }
+  // Timed by the real-time clock, the one that every kernel's wait for
+  // such a mutex knows (the monotonic one only from 5.14), and the one
+  // that the sanitizers' view of the wait knows.
+  const timespec real = RealTimeDeadline(deadline);
+  int result = pthread_mutex_timedlock(queue->mutex, &real);
   // The holder died holding it; the change lock behind the queue keeps
   // the file whole, so the queue itself holds nothing to repair.
-  if (result == EOWNERDEAD) result = pthread_mutex_consistent(queue->mutex);
+  if (result == EOWNERDEAD) {
+    result = pthread_mutex_consistent(queue->mutex);
+#if defined(__SANITIZE_THREAD__)
+    // ThreadSanitizer counts a timed wait as taken only when it gave 0.
+    if (result == 0) __tsan_mutex_post_lock(queue->mutex, 0, 1);
+#endif
+  }
   if (result == 0) {
     turn = queue;
     return QueueWait::Turn;
