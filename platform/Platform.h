@@ -67,6 +67,16 @@ bool PathToAnsi(const char16_t* path, std::string& ansi);
 // The way back, as strict: false for bytes that are no name in the code page.
 bool PathFromAnsi(const char* ansi, std::u16string& path);
 
+// The full name of path (on POSIX with its links resolved; a name that
+// does not exist yet in a folder that does is joined to the folder's),
+// for telling files apart across processes whatever their current folder;
+// false when it cannot be made.
+bool FullPathWide(const char16_t* path, std::u16string& full);
+bool FullPathNarrow(const char* path, std::string& full);
+// The user's folder for temporary files, ending in its separator; false
+// when there is none.
+bool TemporaryFolderWide(std::u16string& folder);
+
 // An open file. Reads and writes are unbuffered system calls.
 struct File;
 

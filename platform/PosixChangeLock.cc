@@ -4,11 +4,18 @@
 // new one there once granted, and waits again on that. While no file has
 // the name, the folder stands in for it; the first save creates the file
 // under that lock, and the next holder then moves on to the file.
+//
+// Changers first wait their turn in the file's queue (PosixChangeQueue.h),
+// which the kernel keeps in order, with the time limit; the lock on the
+// file is then free but for a changer that has no queue (another user's,
+// one whose shared memory fails), and is polled only for that one.
 #include "platform/Platform.h"
+#include "platform/PosixChangeQueue.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -23,6 +30,7 @@ namespace platform {
 
 struct ChangeLock {
   int descriptor;
+  ChangeQueueTurn* turn;
 };
 
 namespace {
@@ -74,29 +82,50 @@ bool StillNamed(int descriptor, const char* path, bool folder) {
 ChangeLock* LockForChangeNarrow(const char* path, uint32_t waitMilliseconds) {
   if (path == nullptr) return nullptr;
   const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(waitMilliseconds);
+  timespec queueDeadline{};
+  ::clock_gettime(CLOCK_MONOTONIC, &queueDeadline);
+  queueDeadline.tv_sec += waitMilliseconds / 1000;
+  queueDeadline.tv_nsec += static_cast<long>(waitMilliseconds % 1000) * 1000000;
+  if (queueDeadline.tv_nsec >= 1000000000) {
+    queueDeadline.tv_sec += 1;
+    queueDeadline.tv_nsec -= 1000000000;
+  }
+  ChangeQueueTurn* turn = nullptr;
+  if (WaitForTurn(path, queueDeadline, turn) == QueueWait::TimedOut) return nullptr;
   auto pause = std::chrono::microseconds(200);
   for (;;) {
     bool folder;
     const int descriptor = OpenLockTarget(path, folder);
-    if (descriptor < 0) return nullptr;
+    if (descriptor < 0) {
+      EndTurn(turn);
+      return nullptr;
+    }
     for (;;) {
       if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) break;
       if (errno == EINTR) continue;
       if (errno != EWOULDBLOCK || Clock::now() >= deadline) {
         ::close(descriptor);
+        EndTurn(turn);
         return nullptr;
       }
-      // Polled rather than waited on, so that the wait has its bound.
+      // Polled rather than waited on, so that the wait has its bound; only
+      // a changer outside the queue gets here.
       std::this_thread::sleep_for(pause);
       pause = std::min(pause * 2, std::chrono::microseconds(10000));
     }
     if (StillNamed(descriptor, path, folder)) {
-      ChangeLock* lock = new (std::nothrow) ChangeLock{descriptor};
-      if (lock == nullptr) ::close(descriptor);
+      ChangeLock* lock = new (std::nothrow) ChangeLock{descriptor, turn};
+      if (lock == nullptr) {
+        ::close(descriptor);
+        EndTurn(turn);
+      }
       return lock;
     }
     ::close(descriptor);
-    if (Clock::now() >= deadline) return nullptr;
+    if (Clock::now() >= deadline) {
+      EndTurn(turn);
+      return nullptr;
+    }
   }
 }
 
@@ -109,6 +138,7 @@ void Unlock(ChangeLock* lock) {
   if (lock == nullptr) return;
   // Closing the only descriptor of the description releases its lock.
   ::close(lock->descriptor);
+  EndTurn(lock->turn);
   delete lock;
 }
 

@@ -5,7 +5,9 @@
 
 #include <windows.h>
 
+#include <exception>
 #include <new>
+#include <string>
 
 namespace platform {
 
@@ -48,6 +50,51 @@ bool PathFromAnsi(const char* ansi, std::u16string& path) {
     path = std::move(out);
     return true;
   } catch (const std::bad_alloc&) {
+    return false;
+  }
+}
+
+bool FullPathWide(const char16_t* path, std::u16string& full) {
+  if (path == nullptr || *path == 0) return false;
+  try {
+    const auto* wide = reinterpret_cast<const wchar_t*>(path);
+    const DWORD length = GetFullPathNameW(wide, 0, nullptr, nullptr);
+    if (length == 0) return false;
+    std::wstring buffer(length, L'\0');
+    const DWORD written = GetFullPathNameW(wide, length, buffer.data(), nullptr);
+    if (written == 0 || written >= length) return false;
+    full.assign(reinterpret_cast<const char16_t*>(buffer.data()), written);
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+bool FullPathNarrow(const char* path, std::string& full) {
+  if (path == nullptr || *path == 0) return false;
+  try {
+    const DWORD length = GetFullPathNameA(path, 0, nullptr, nullptr);
+    if (length == 0) return false;
+    std::string buffer(length, '\0');
+    const DWORD written = GetFullPathNameA(path, length, buffer.data(), nullptr);
+    if (written == 0 || written >= length) return false;
+    buffer.resize(written);
+    full = std::move(buffer);
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+bool TemporaryFolderWide(std::u16string& folder) {
+  wchar_t buffer[MAX_PATH + 1];
+  const DWORD length = GetTempPathW(MAX_PATH + 1, buffer);
+  if (length == 0 || length > MAX_PATH) return false;
+  try {
+    folder.assign(reinterpret_cast<const char16_t*>(buffer), length);
+    if (folder.back() != u'\\') folder += u'\\';
+    return true;
+  } catch (const std::exception&) {
     return false;
   }
 }

@@ -4,6 +4,8 @@
 #include "engine/InterfaceRecords.h"
 #include "engine/text/WideString.h"
 
+#include <exception>
+
 namespace {
 
 bool IsBlankOrTab(char16_t u) { return u == u' ' || u == u'\t'; }
@@ -16,7 +18,11 @@ UserList::UserList(uint32_t kind, bool fileBacked)
 ResultCode UserList::Flush() {
   if (dirty == 0 || path == nullptr) return ResultOk;
   const FileChangeLock lock(path);
-  return lock.Held() ? Save(path) : ResultUserListWriteFailed;
+  if (!lock.Held()) return ResultUserListWriteFailed;
+  // A file that is gone takes the list as this session has it.
+  if (const ResultCode reloaded = BeginChange(lock); reloaded != ResultOk && reloaded != ResultUserListMissing)
+    return reloaded;
+  return dirty != 0 ? Save(path) : ResultOk;
 }
 
 uint32_t UserList::Verify(const char16_t* word, int32_t& matchedEntry, AnalysisList& analyses) const {
@@ -50,7 +56,9 @@ ResultCode UserList::GetReplacement(char16_t* buffer, uint32_t capacity, uint8_t
 }
 
 ResultCode UserList::BeginChange(const FileChangeLock& lock) {
-  return path != nullptr && lock.Held() ? ReloadIfChanged(path) : ResultOk;
+  if (path == nullptr || !lock.Held()) return ResultOk;
+  if (const ResultCode restored = PutBackUnfinishedSave(path, &lock); restored != ResultOk) return restored;
+  return ReloadIfChanged(path);
 }
 
 ResultCode UserList::EndChange(const FileChangeLock& lock) {
@@ -58,19 +66,34 @@ ResultCode UserList::EndChange(const FileChangeLock& lock) {
   return lock.Held() ? Save(path) : ResultUserListWriteFailed;
 }
 
+bool UserList::Remember(uint8_t change, const char16_t* text) {
+  if (path == nullptr) return true;
+  try {
+    unsaved.push_back({change, text == nullptr ? std::u16string() : std::u16string(text)});
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
 ResultCode UserList::AddEntry(const char16_t* entry) {
   const FileChangeLock lock(path);
   if (const ResultCode reloaded = BeginChange(lock); reloaded != ResultOk) return reloaded;
-  // Marked before the test, so a refused entry still leaves the list changed.
-  dirty = 1;
+  // A refused entry changes nothing, so the list stays as clean as it was.
   if (!IsRepresentable(entry, encoding)) return ResultBadEntry;
-  if (const ResultCode inserted = entries.Insert(entry); inserted != ResultOk) return inserted;
+  if (!Remember(changeAdd, entry)) return ResultBadArgument;
+  if (const ResultCode inserted = entries.Insert(entry); inserted != ResultOk) {
+    if (path != nullptr) unsaved.pop_back();
+    return inserted;
+  }
+  dirty = 1;
   return EndChange(lock);
 }
 
 ResultCode UserList::DeleteEntry(const char16_t* word) {
   const FileChangeLock lock(path);
   if (const ResultCode reloaded = BeginChange(lock); reloaded != ResultOk) return reloaded;
+  if (!Remember(changeDelete, word)) return ResultBadArgument;
   dirty = 1;
   entries.Remove(word);
   return EndChange(lock);
@@ -80,6 +103,10 @@ ResultCode UserList::Clear() {
   const FileChangeLock lock(path);
   // A list that cannot be re-read is cleared and saved all the same.
   const ResultCode reloaded = BeginChange(lock);
+  // What was unsaved before is cleared with the rest.
+  unsaved.clear();
+  if (!Remember(changeClear, nullptr)) return ResultBadArgument;
+  if (path != nullptr) dirty = 1;
   entries.Release();
   const ResultCode saved = EndChange(lock);
   return reloaded != ResultOk ? reloaded : saved;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/files/FileSystem.h"
 #include "engine/lexicon/AnalysisList.h"
@@ -19,6 +20,11 @@ constexpr uint32_t ListKindWords = 1;
 constexpr uint32_t ListKindReplaceOffer = 2;  // word, TAB, replacement
 constexpr uint32_t ListKindReplaceFinal = 3;  // word, blank, replacement
 constexpr uint32_t ListKindExclusion = 4;
+
+// The kinds of change that a list may hold unsaved.
+constexpr uint8_t changeAdd = 1;
+constexpr uint8_t changeDelete = 2;
+constexpr uint8_t changeClear = 3;
 
 // Sets language when the line is a language line: "#LID", any blanks and
 // TABs, then decimal digits.
@@ -66,21 +72,30 @@ class UserList : public Lexicon {
   ResultCode Save(const char16_t* path);
   // Rewrites the list's own file, for a folder that takes no new file.
   ResultCode SaveInPlace(const char16_t* path);
-  void RestoreInPlace(const char16_t* path, const std::string& oldBytes);
+  bool RestoreInPlace(const char16_t* path, const std::string& oldBytes);
+  // Puts back what a save in place that was killed half way replaced,
+  // under the file's change lock (taken here when held is null).
+  static ResultCode PutBackUnfinishedSave(const char16_t* path, const FileChangeLock* held);
   // After a successful save: the file's new snapshot (or the status of
   // the file at path, after a save in place), and nothing left unsaved.
   ResultCode Saved(const platform::FileStatus& status);
   ResultCode Saved(const char16_t* path);
   // A change of a file-backed list runs under the file's change lock: the
   // file is read again when another program saved it since (BeginChange),
-  // the change is made, and the list saved (EndChange). Without the lock the
-  // change is made in memory only and fails as a failed save does.
+  // the change is made and kept in unsaved, and the list saved (EndChange).
+  // Without the lock the change is made in memory only and fails as a
+  // failed save does.
   ResultCode BeginChange(const FileChangeLock& lock);
   ResultCode EndChange(const FileChangeLock& lock);
+  // Notes a change of a file-backed list before it is made; false when
+  // memory runs out.
+  bool Remember(uint8_t change, const char16_t* text);
   ResultCode WriteContent(FileStream& stream) const;
   // Reads the file again when another program changed it since the list
-  // last saw it; a failed re-read leaves the list as it was.
+  // last saw it, and makes the unsaved changes again on what it holds; a
+  // failed re-read leaves the list as it was.
   ResultCode ReloadIfChanged(const char16_t* path);
+  void ReplayUnsaved(FileContent& content);
   bool IsPairList() const { return kind == ListKindReplaceOffer || kind == ListKindReplaceFinal; }
 
   const uint32_t kind;
@@ -92,4 +107,12 @@ class UserList : public Lexicon {
   bool readOnly = false;
   // The file as last read or written: only its size and time are compared.
   platform::FileStatus fileStatus{};
+  // The changes of a file-backed list that its file does not have yet, in
+  // the order they were made: what another program saved since is read in
+  // under them, never written over.
+  struct UnsavedChange {
+    uint8_t change;  // changeAdd, changeDelete or changeClear
+    std::u16string text;
+  };
+  std::vector<UnsavedChange> unsaved;
 };

@@ -5,9 +5,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <new>
 #include <string>
 
 #include "engine/files/FileSystem.h"
+#include "engine/files/RollbackCopy.h"
 #include "engine/text/WideString.h"
 #include "engine/userlists/UserList.h"
 
@@ -102,6 +104,7 @@ ResultCode UserList::ReadFile(const char16_t* listPath, uint32_t createIfMissing
 }
 
 ResultCode UserList::Load(const char16_t* listPath, uint32_t createIfMissing) {
+  if (const ResultCode restored = PutBackUnfinishedSave(listPath, nullptr); restored != ResultOk) return restored;
   FileContent content;
   const ResultCode read = ReadFile(listPath, createIfMissing, content);
   fileStatus = content.status;
@@ -133,13 +136,38 @@ ResultCode UserList::ReloadIfChanged(const char16_t* listPath) {
   FileContent content;
   const ResultCode read = ReadFile(listPath, 0, content);
   if (read != ResultOk) return read;
+  try {
+    ReplayUnsaved(content);
+  } catch (const std::exception&) {
+    return ResultOutOfMemory;
+  }
   entries = std::move(content.entries);
-  encoding = content.encoding;
   language = content.language;
   readOnly = content.readOnly;
   fileStatus = content.status;
-  dirty = 0;
+  dirty = unsaved.empty() ? 0 : 1;
   return ResultOk;
+}
+
+void UserList::ReplayUnsaved(FileContent& content) {
+  // Words that the file's new encoding cannot hold keep the list in the
+  // one that took them.
+  bool keepEncoding = false;
+  for (const UnsavedChange& change : unsaved) {
+    switch (change.change) {
+      case changeAdd:
+        if (content.entries.Insert(change.text.c_str()) != ResultOk) throw std::bad_alloc();
+        keepEncoding = keepEncoding || !IsRepresentable(change.text.c_str(), content.encoding);
+        break;
+      case changeDelete:
+        content.entries.Remove(change.text.c_str());
+        break;
+      case changeClear:
+        content.entries.Release();
+        break;
+    }
+  }
+  if (!keepEncoding) encoding = content.encoding;
 }
 
 ResultCode UserList::WriteContent(FileStream& stream) const {
@@ -201,6 +229,7 @@ ResultCode UserList::Save(const char16_t* listPath) {
 ResultCode UserList::Saved(const platform::FileStatus& status) {
   fileStatus = status;
   dirty = 0;
+  unsaved.clear();
   return ResultOk;
 }
 
@@ -219,10 +248,11 @@ ResultCode UserList::SaveInPlace(const char16_t* listPath) {
     return stream->Close() && written ? Saved(listPath) : ResultUserListWriteFailed;
   }
 
-  // The one copy of the list is rewritten, so the disk must have room for
-  // the new content before its first byte goes in: a full disk then fails
-  // the save with the file untouched. Where nothing can be reserved, the old
-  // bytes are kept to be written back should the new ones not fit.
+  // The one copy of the list is rewritten: what it held is kept first where
+  // a killed save leaves it to be put back (RollbackCopy), and the disk
+  // must have room for the new content before its first byte goes in, so a
+  // full disk fails the save with the file untouched. Where nothing can be
+  // reserved, the old bytes are written back should the new ones not fit.
   FileStream counter{FileStream::CountOnly{}};
   if (WriteContent(counter) != ResultOk) return ResultUserListWriteFailed;
   const uint64_t newLength = counter.Position();
@@ -231,35 +261,52 @@ ResultCode UserList::SaveInPlace(const char16_t* listPath) {
   const int64_t oldLength = stream->Length();
   if (oldLength < 0) return ResultUserListWriteFailed;
   std::string oldBytes;
+  try {
+    oldBytes.resize(static_cast<size_t>(oldLength));
+  } catch (const std::exception&) {
+    return ResultUserListWriteFailed;
+  }
+  if (stream->ReadBlock(oldBytes.data(), oldBytes.size()) != oldBytes.size() || !stream->Seek(0))
+    return ResultUserListWriteFailed;
+  RollbackCopy rollback;
+  if (oldLength > 0) rollback.Keep(listPath, oldBytes);
   switch (stream->Reserve(newLength)) {
     case platform::Reservation::Made:
+    case platform::Reservation::Unsupported:
       break;
     case platform::Reservation::NoSpace:
       // Reserving may have moved the end out (Windows) before it failed.
       if (stream->Length() != oldLength) stream->SetLength(static_cast<uint64_t>(oldLength));
+      rollback.Discard();
       return ResultUserListWriteFailed;
-    case platform::Reservation::Unsupported:
-      try {
-        oldBytes.resize(static_cast<size_t>(oldLength));
-      } catch (const std::exception&) {
-        return ResultUserListWriteFailed;
-      }
-      if (stream->ReadBlock(oldBytes.data(), oldBytes.size()) != oldBytes.size() || !stream->Seek(0))
-        return ResultUserListWriteFailed;
-      break;
   }
   const bool written = WriteContent(*stream) == ResultOk && stream->SetLength(newLength) && stream->Commit();
   const bool closed = stream->Close();
   stream.reset();
-  if (written && closed) return Saved(listPath);
-  if (oldLength > 0 && !oldBytes.empty()) RestoreInPlace(listPath, oldBytes);
+  if (written && closed) {
+    rollback.Discard();
+    return Saved(listPath);
+  }
+  // A file that could not be given its old bytes back keeps its copy for
+  // the next reader.
+  if (oldLength == 0 || RestoreInPlace(listPath, oldBytes)) rollback.Discard();
   return ResultUserListWriteFailed;
 }
 
-void UserList::RestoreInPlace(const char16_t* listPath, const std::string& oldBytes) {
+ResultCode UserList::PutBackUnfinishedSave(const char16_t* listPath, const FileChangeLock* held) {
+  if (!RollbackCopy::Exists(listPath)) return ResultOk;
+  // Only under the lock: the copy may be that of a save running now.
+  if (held != nullptr) return RollbackCopy::PutBack(listPath) ? ResultOk : ResultUserListReadError;
+  const FileChangeLock lock(listPath);
+  if (!lock.Held()) return ResultUserListReadError;
+  return RollbackCopy::PutBack(listPath) ? ResultOk : ResultUserListReadError;
+}
+
+bool UserList::RestoreInPlace(const char16_t* listPath, const std::string& oldBytes) {
   std::unique_ptr<FileStream> stream = OpenFileStream(listPath, OpenRead | OpenWrite | OpenBinary);
-  if (!stream) return;
+  if (!stream) return false;
   bool written = true;
   for (size_t i = 0; written && i < oldBytes.size(); ++i) written = stream->WriteByte(static_cast<uint8_t>(oldBytes[i]));
-  if (written && stream->SetLength(oldBytes.size())) stream->Commit();
+  written = written && stream->SetLength(oldBytes.size()) && stream->Commit();
+  return stream->Close() && written;
 }

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <string>
 
 namespace platform::failures {
 
@@ -24,6 +25,12 @@ std::atomic<int64_t> readsLeft{-1};
 std::atomic<int64_t> writesLeft{-1};
 std::atomic<int64_t> diskFullAt{-1};
 std::atomic<bool> reserveUnsupported{false};
+// Set before the layer is put in force and cleared after it is taken away.
+std::u16string refusedWide;
+std::string refusedNarrow;
+
+bool Refused(const char16_t* path) { return !refusedWide.empty() && refusedWide == path; }
+bool Refused(const char* path) { return !refusedNarrow.empty() && refusedNarrow == path; }
 
 // Lowers size to what may still pass; false when the call must fail at once
 // because the limit is used up.
@@ -63,7 +70,7 @@ File* OpenNarrow(const char* path, FileMode mode) { return Open(system.openNarro
 template <class Char>
 File* CreateBeside(File* (*create)(const Char*, std::basic_string<Char>&), const Char* path,
                    std::basic_string<Char>& created) {
-  if (path != nullptr && openFails.exchange(false)) return nullptr;
+  if (path != nullptr && (Refused(path) || openFails.exchange(false))) return nullptr;
   return create(path, created);
 }
 
@@ -154,6 +161,12 @@ void FillDiskAt(int64_t length) {
   diskFullAt = length < 0 ? -1 : length;
 }
 
+void RefuseNewFilesBeside(const char16_t* target) {
+  refusedWide = target;
+  if (!PathToAnsi(target, refusedNarrow)) refusedNarrow.clear();
+  Arm();
+}
+
 void FailReserveAsUnsupported() {
   Arm();
   reserveUnsupported = true;
@@ -167,6 +180,8 @@ void Clear() {
   replaceFails = false;
   readsLeft = -1;
   writesLeft = -1;
+  refusedWide.clear();
+  refusedNarrow.clear();
 }
 
 }  // namespace platform::failures

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace platform::failures {
 
@@ -24,6 +25,9 @@ void FailNextReplace();
 // past it writes what fits and fails, and reserving past it finds no space;
 // for every file until -1 or Clear.
 void FillDiskAt(int64_t length);
+// No new file can be made beside target (its folder takes none), so that
+// saves of target rewrite it in place; until Clear.
+void RefuseNewFilesBeside(const char16_t* target);
 // Reserving space reports that the file system cannot reserve, until Clear.
 void FailReserveAsUnsupported();
 void Clear();

@@ -155,6 +155,34 @@ TEST_F(ListFileSafetyTest, AChangeThatCannotHaveTheLockFailsAndKeepsTheWordInMem
   EXPECT_EQ(folder.Read("k.txt"), "a\r\nb\r\n");
 }
 
+TEST_F(ListFileSafetyTest, ChangesKeptInMemoryAreMadeAgainOnWhatOthersSavedSince) {
+  auto first = Open("w.txt", "b\r\nc\r\n");
+  auto second = Open("w.txt", "b\r\nc\r\n");
+  platform::failures::FailNextReplace();
+  EXPECT_EQ(first->AddEntry(u"a"), ResultUserListWriteFailed);
+  platform::failures::FailNextReplace();
+  EXPECT_EQ(first->DeleteEntry(u"b"), ResultUserListWriteFailed);
+  platform::failures::Clear();
+  EXPECT_EQ(second->AddEntry(u"gamma"), ResultOk);
+  EXPECT_EQ(second->DeleteEntry(u"c"), ResultOk);
+  // Closing writes the first list's add and delete on top of the second's.
+  EXPECT_EQ(first->Flush(), ResultOk);
+  EXPECT_EQ(folder.Read("w.txt"), "a\r\ngamma\r\n");
+  EXPECT_EQ(Listed(*first), u"a\0gamma\0\0"s);
+  // Nothing is left to make again: a later change of the second list stays.
+  EXPECT_EQ(second->AddEntry(u"b"), ResultOk);
+  EXPECT_EQ(first->AddEntry(u"d"), ResultOk);
+  EXPECT_EQ(folder.Read("w.txt"), "a\r\nb\r\nd\r\ngamma\r\n");
+}
+
+TEST_F(ListFileSafetyTest, ARefusedWordLeavesTheListClean) {
+  // The comment would go with any rewrite.
+  auto list = Open("r.txt", "# mine\r\nb\r\n");
+  EXPECT_EQ(list->AddEntry(u"\u0101"), ResultBadEntry);
+  EXPECT_EQ(list->Flush(), ResultOk);
+  EXPECT_EQ(folder.Read("r.txt"), "# mine\r\nb\r\n");
+}
+
 TEST_F(ListFileSafetyTest, TheLockOfAListWithoutAFileYetExcludesTheFirstSave) {
   const std::u16string path = folder.Wide("new.txt");
   UserList list(ListKindWords, true);

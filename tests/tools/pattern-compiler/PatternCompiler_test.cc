@@ -180,8 +180,6 @@ TEST(PatternFileBytes, HeaderClassesSharedOpsAndNestedRecords) {
 // words by them.
 class PatternRoundTrip : public testing::Test {
  protected:
-  ~PatternRoundTrip() override { lock.Destroy(); }
-
   void Load(const Bytes& file) {
     folder.Write("hyph.pat", std::string(file.begin(), file.end()));
     ASSERT_EQ(hyphenator->LoadPatterns(folder.Wide("hyph.pat").c_str()), ResultOk);
