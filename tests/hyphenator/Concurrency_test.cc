@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <thread>
@@ -143,6 +144,13 @@ TEST_F(HyphenatorConcurrency, ChecksDuringACloseAndReopenAnswerFromTheirLexiconO
     }
     const bool a = i % 2 == 1;
     published = publish(Open(instance, a ? "a" : "b"), a);
+    // The lock prefers writers: on a loaded machine this loop could run to
+    // its end before a check gets in, so now and then it lets one answer.
+    if (i % 100 == 0) {
+      const long before = answered;
+      const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+      while (answered == before && std::chrono::steady_clock::now() < until) std::this_thread::yield();
+    }
   }
   done = true;
   for (std::thread& thread : threads) thread.join();
