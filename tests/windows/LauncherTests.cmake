@@ -29,12 +29,12 @@ if(CMAKE_CROSSCOMPILING)
                        ENVIRONMENT "${launcherWineEnvironment}" RESOURCE_LOCK launcherWinePrefix)
 
   set(screenshot ${PROJECT_BINARY_DIR}/launcher/seltavo-dialog-windows.png)
-  foreach(case press forward-slashes bare-name mismatch start-failure screenshot)
+  foreach(case press forward-slashes bare-name mismatch start-failure close screenshot)
     set(command ${PROJECT_SOURCE_DIR}/tests/launcher/gui/with-display ${CMAKE_CURRENT_LIST_DIR}/launcher-under-wine
         ${case} $<TARGET_FILE:seltavo> $<TARGET_FILE:launcher_starter> $<TARGET_FILE:launcher_setup_stub>
         ${PROJECT_BINARY_DIR}/launcher)
-    if(case STREQUAL "screenshot")
-      # Framed, with the icon in the title bar.
+    if(case MATCHES "^(close|screenshot)$")
+      # Framed: closed through the frame, or shown with the icon in its title bar.
       list(INSERT command 1 --window-manager)
     endif()
     add_test(NAME launcher.wine.${case} COMMAND ${command})
