@@ -52,7 +52,7 @@ function(add_proofing_library name language role objects definition versionScrip
                         RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
   if(WIN32)
     target_sources(${name} PRIVATE ${definition})
-    add_version_resource(${name} ${language} "${languageName}" ${role})
+    add_version_resource(${name} ${language} "${languageName} ${role}")
     set_target_properties(${name} PROPERTIES VORPEL_LANGUAGE ${language})
     # Decorated stdcall symbols in, bare names out; no silent fixups between them.
     target_link_options(${name} PRIVATE -Wl,--kill-at -Wl,--disable-stdcall-fixup)

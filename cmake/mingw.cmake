@@ -17,6 +17,17 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
+# The launcher's toolkit, built for this target by scripts/build-wxmsw. The
+# toolkit's CMake module looks for wx-config and the headers under the find
+# root only; wx-config is told where its prefix stands now, since it names
+# the folder it was installed into.
+set(wxMswPrefix ${CMAKE_CURRENT_LIST_DIR}/../build-wxmsw/${mingwTarget})
+if(EXISTS ${wxMswPrefix}/bin/wx-config)
+  get_filename_component(wxMswPrefix ${wxMswPrefix} REALPATH)
+  list(APPEND CMAKE_FIND_ROOT_PATH ${wxMswPrefix})
+  set(wxWidgets_CONFIG_OPTIONS --prefix=${wxMswPrefix})
+endif()
+
 # Without wine the DLLs still build; only the test programs cannot run.
 # Debian keeps the loaders of both word sizes in /usr/lib/wine; its `wine`
 # script picks the 32-bit one whenever that is installed, even where the

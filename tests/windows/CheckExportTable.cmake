@@ -85,16 +85,8 @@ if(NOT exported STREQUAL expected)
 endif()
 
 # Only DLLs that every Windows installation has.
-set(systemLibraries kernel32.dll msvcrt.dll ntdll.dll user32.dll advapi32.dll)
-string(REGEX MATCHALL "DLL Name: [^\n]+" importLines "${dump}")
-foreach(line IN LISTS importLines)
-  string(REGEX REPLACE "DLL Name: " "" imported "${line}")
-  string(STRIP "${imported}" imported)
-  string(TOLOWER "${imported}" importedLower)
-  if(NOT importedLower IN_LIST systemLibraries)
-    string(APPEND failures "imports ${imported}, which a bare Windows does not have\n")
-  endif()
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/SystemImports.cmake)
+check_system_imports(failures "${dump}" kernel32.dll msvcrt.dll ntdll.dll user32.dll advapi32.dll)
 
 if(failures)
   message(FATAL_ERROR "${LIBRARY}:\n${failures}")
