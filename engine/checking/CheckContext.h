@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/checking/CallListView.h"
 #include "engine/lexicon/AnalysisList.h"
 #include "engine/lexicon/CostTable.h"
 #include "engine/text/CarryOver.h"
@@ -18,7 +19,6 @@
 class Lexicon;
 struct CheckOutput;
 
-constexpr int32_t callListCapacity = 32;
 // A stored form with its terminating zero.
 constexpr size_t storedFormUnits = 200;
 // A suggestion candidate with its terminating zero: as long as the longest
@@ -57,6 +57,8 @@ struct CheckContext {
   // Appends to the call list, which must have room (listedCount below
   // its capacity).
   void AddToCallList(Lexicon* lexicon);
+  // The call list as its builder sees it.
+  CallListView CallList() { return {callList, callListCount, listedCount, attachClasses}; }
 
   CarryOver& carryOver;
   uint32_t options;

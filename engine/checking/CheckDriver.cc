@@ -1,11 +1,16 @@
 // The start of every command, command 4, the verification of a range word
-// by word under the host's options, and the word of the suggestion
-// commands.
+// by word under the host's options, the word of the suggestion commands,
+// the call's list of lexicons, and the hyphenator's question: the word's
+// stored form, with its permitted breaks, from the first open lexicon that
+// knows the word.
+#include "engine/checking/CheckDriver.h"
+
 #include "engine/CheckCommands.h"
 #include "engine/CheckOptions.h"
 #include "engine/InterfaceRecords.h"
-#include "engine/checking/CheckDriver.h"
 #include "engine/checking/Verifier.h"
+#include "engine/lexicon/Lexicon.h"
+#include "engine/lexicon/MainLexicon.h"
 #include "engine/text/CaseCode.h"
 #include "engine/text/CharClassTable.h"
 #include "engine/text/WideString.h"
@@ -49,6 +54,15 @@ void PlaceReplacements(CheckOutput& output, uint32_t start, uint32_t length) {
     output.entries[i].errorStart = start;
     output.entries[i].errorLength = length;
   }
+}
+
+// Only a main lexicon with words gives stored forms.
+bool AnyGivesForms(const CheckContext& context) {
+  for (int32_t i = 0; i < context.callListCount; ++i) {
+    const MainLexicon* main = AsMainLexicon(*context.callList[i]);
+    if (main != nullptr && !main->Trie().IsEmpty()) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -202,4 +216,56 @@ ResultCode CheckDriver::VerifyRange(uint32_t command, const CheckInput& input, C
   // The end mark of the replacement list.
   if (output.entryCount > 0) output.bufferUsed += 1;
   return ResultOk;
+}
+
+ResultCode CheckDriver::BuildCallList(CheckContext& context, const CheckInput* input, uint32_t mode) {
+  context.callListCount = 0;
+  context.listedCount = 0;
+  context.attachClasses = 0;
+  if (input == nullptr) return ResultBadArgument;
+  callLists.Refresh(lexicons, engineLock.WriteGeneration());
+  // No handle array and one handle: every open lexicon.
+  if (input->lexicons == nullptr && input->lexiconCount == 1) return callLists.EveryOpen().CopyInto(context);
+  if (input->lexicons == nullptr || !context.lexiconsReadable) return ResultBadArgument;
+  if (input->lexiconCount == 1)
+    if (const CallListPart* kept = callLists.WithCaller(lexicons, input->lexicons[0], mode)) return kept->CopyInto(context);
+  if (const ResultCode leading = callLists.Leading().CopyInto(context); leading != ResultOk) return leading;
+  for (uint32_t i = 0; i < input->lexiconCount; ++i)
+    if (const ResultCode added = AddToCallList(context, input->lexicons[i], mode); added != ResultOk) return added;
+  return ResultOk;
+}
+
+ResultCode CheckDriver::AddToCallList(CheckContext& context, int64_t handle, uint32_t mode) {
+  return context.CallList().AddHandle(lexicons, handle, mode);
+}
+
+ResultCode CheckDriver::HyphenateWord(const char16_t* word, uint32_t length, char16_t* buffer, uint32_t capacity,
+                                      const LexiconsInForce* inForce) {
+  if (word == nullptr || buffer == nullptr) return ResultBadArgument;
+  CheckContext context = NewLookupContext();
+  // No handle array and one handle: every open lexicon.
+  const CheckInput input{word, nullptr, length, 1, 0, 0, length};
+  SuggestionEntry entry{};
+  CheckOutput output{buffer, &entry, 0, 0, 0, 0, 0, 0, 1, 0, capacity};
+  ReadLockGuard guard(engineLock);
+  if (inForce != nullptr && !inForce->Holds()) return ResultBadLexiconId;
+  // A range too long for a word (ResultOutOfMemory from the analysis) is no
+  // lexicon's word either; nor is any word when no open lexicon gives stored
+  // forms, and then the word need not be cut.
+  if (const ResultCode built = BuildWordCallList(context, input); built != ResultOk)
+    return built == ResultOutOfMemory ? HyphenationNotFound : built;
+  if (!AnyGivesForms(context)) return HyphenationNotFound;
+  CutWord(context, context.word, input, output);
+  return LookupFormInLexicons(context, context.word, output);
+}
+
+ResultCode CheckDriver::LookupFormInLexicons(CheckContext& context, const char16_t* word, CheckOutput& output) {
+  for (int32_t i = 0; i < context.callListCount; ++i) {
+    context.candidate[0] = 0;
+    if (Verifier(context).LookupStoredForm(*context.callList[i], word, context.candidate) == 0) continue;
+    // A form that does not fit is no answer: the caller then hyphenates by
+    // its patterns.
+    return context.AppendSuggestion(context.candidate, -1, &output) == 0 ? ResultOk : HyphenationNotFound;
+  }
+  return HyphenationNotFound;
 }

@@ -15,6 +15,10 @@ class MainLexicon;
 struct CheckInput;
 struct CheckOutput;
 
+// Copies src without its hyphenation points and junction units; real
+// hyphens ("--") stay.
+void StripHyphenationPoints(char16_t* dst, const char16_t* src);
+
 class Verifier {
  public:
   explicit Verifier(CheckContext& context) : context(context) {}

@@ -17,7 +17,3 @@ enum VerifyResult : int32_t {
   VerifyExcluded = -2,
   VerifyCompoundAbort = -3,
 };
-
-// Copies src without its hyphenation points and junction units; real
-// hyphens ("--") stay.
-void StripHyphenationPoints(char16_t* dst, const char16_t* src);

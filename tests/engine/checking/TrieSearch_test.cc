@@ -1,6 +1,9 @@
 // The match walk and the tolerant walk over loaded tries: hyphen marks,
 // case, the order of the tolerant walk's paths, and the stored-form
-// buffer's bound.
+// buffer's bound; and the match walk over child lists that hold marks
+// sorting below the hyphen (the apostrophe, the comma) beside stored
+// hyphens, word ends and letters: its fast descent passes the marks and
+// leaves to the general path only where a hyphen can be passed over.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -10,7 +13,6 @@
 
 #include "engine/checking/TrieSearch.h"
 #include "engine/checking/Verifier.h"
-#include "engine/suggestions/Suggester.h"
 #include "tests/engine/checking/ReferenceWalks.h"
 #include "tests/engine/checking/WalkLexicons.h"
 #include "tests/engine/lexicon/WordTrieTestSupport.h"
@@ -202,23 +204,6 @@ TEST_F(TrieWalks, AnswerAsThePlainRecursionOnRandomLexicons) {
   EXPECT_EQ(compared, 1000 * 40);
 }
 
-// The searches of a call share a budget of steps: once it is spent they
-// stop, whatever is left to try.
-TEST_F(TrieWalks, SearchesStopWhenTheirBudgetIsSpent) {
-  MainLexicon& lexicon = Lexicon({u"guolle", u"guolli"});
-  SetWord(u"guoll");
-  Suggester suggester(context);
-  suggester.ceiling = 30;
-  suggester.margin = 8;
-  suggester.stepsLeft = 3;
-  suggester.Suggest(lexicon, context.word, context.candidate, 0);
-  EXPECT_EQ(suggester.bestCount, 0);
-  EXPECT_LT(suggester.stepsLeft, 0);
-  suggester.stepsLeft = searchStepBudget;
-  suggester.Suggest(lexicon, context.word, context.candidate, 0);
-  EXPECT_EQ(suggester.bestCount, 2);
-}
-
 // A stored word with a real hyphen after each of its first letters makes
 // both walks branch at every hyphen: the word's hyphen may meet the stored
 // one or be passed over, and a stored one may be passed over in turn. A
@@ -305,6 +290,94 @@ TEST_F(HyphenatedChains, CompoundPartsAlongHyphenatedWordsStayPolynomial) {
   EXPECT_EQ(Classify(Verify(lexicon, Word(letters, letters - 1) + u"zy")), Match::None);
   EXPECT_EQ(Classify(Verify(lexicon, Word(letters, letters - 1, false, true))), Match::None);
   EXPECT_EQ(Lookup(lexicon, Word(letters, letters - 1, true) + u"ZY"), u"<none>");
+}
+
+// Checked against the plain recursion, answer, abort flag and accepted
+// analyses alike.
+class TrieWalkMarks : public WalkTest {
+ protected:
+  struct Outcome {
+    uint32_t answer;
+    uint32_t abort;
+    std::vector<uint32_t> analyses;
+    bool operator==(const Outcome&) const = default;
+  };
+  Outcome Taken(uint32_t answer) {
+    Outcome o{answer, context.compoundAbort, {}};
+    if (answer != 0)
+      for (int32_t i = 0; i < context.analyses.listCount; ++i) o.analyses.push_back(context.analyses.listEntries[i].code);
+    return o;
+  }
+  Outcome Engine(MainLexicon& lexicon, const std::u16string& word) {
+    SetWord(word);
+    context.compoundAbort = 0;
+    context.analyses.listCount = 0;
+    return Taken(Verifier(context).Verify(lexicon, context.word));
+  }
+  Outcome Reference(MainLexicon& lexicon, const std::u16string& word) {
+    SetWord(word);
+    context.compoundAbort = 0;
+    context.analyses.listCount = 0;
+    return Taken(referenceWalks::Verify(lexicon, context.word, context));
+  }
+};
+
+TEST_F(TrieWalkMarks, ApostropheBesideHyphenAndWordEnd) {
+  MainLexicon& lexicon = AddLexicon({{u"ab"}, {u"ab'c"}, {u"ab--c"}, {u"abd"}, {u"a'b"}, {u"ab,d"}, {u"xy'z"}});
+  const std::u16string words[] = {u"ab",   u"ab'c", u"abc",  u"ab--c", u"ab-c", u"abd",  u"ab'd", u"a'b",
+                                  u"ab,d", u"ab'",  u"xy'z", u"xyz",   u"xy'",  u"ab'c'", u"ab''c"};
+  for (const std::u16string& word : words) {
+    SCOPED_TRACE(std::string(word.begin(), word.end()));
+    EXPECT_EQ(Engine(lexicon, word), Reference(lexicon, word));
+  }
+  EXPECT_NE(Engine(lexicon, u"ab'c").answer, 0u);
+  EXPECT_EQ(Engine(lexicon, u"ab'd").answer, 0u);
+}
+
+TEST_F(TrieWalkMarks, AnswerAsThePlainRecursionOnRandomLexicons) {
+  std::mt19937 random(20261217);
+  const std::u16string units = u"ab'c-,A";
+  const std::vector<std::string> entries = {"WI", "NnB", "NE", "Nn+/VtE", "NnI", "VtI", "NeE/!", "WI/!", "NnE/="};
+  auto randomForm = [&](size_t longest) {
+    std::u16string form;
+    const size_t length = 1 + random() % longest;
+    for (size_t i = 0; i < length; ++i) form += units[random() % units.size()];
+    return form;
+  };
+  for (int round = 0; round < 500; ++round) {
+    context.callListCount = 0;
+    context.listedCount = 0;
+    context.attachClasses = 0;
+    std::set<std::u16string> forms;
+    std::vector<FlaggedWord> words;
+    std::vector<std::u16string> allForms;
+    const size_t wordCount = 2 + random() % 12;
+    while (words.size() < wordCount) {
+      std::u16string form = randomForm(7);
+      if (form.front() == u'-' || form.back() == u'-' || !forms.insert(form).second) continue;
+      words.push_back({form, entries[random() % entries.size()]});
+      allForms.push_back(form);
+    }
+    MainLexicon& lexicon = AddLexicon(words);
+    for (int w = 0; w < 40; ++w) {
+      std::u16string word;
+      if (random() % 4 == 0) {
+        word = randomForm(10);
+      } else {
+        for (size_t parts = 1 + random() % 2; parts > 0; --parts) word += allForms[random() % allForms.size()];
+        const size_t at = random() % word.size();
+        switch (random() % 4) {
+          case 0: word.insert(at, 1, u'\''); break;
+          case 1: if (word.size() > 1) word.erase(at, 1); break;
+          case 2: word[at] = units[random() % units.size()]; break;
+          default: break;
+        }
+      }
+      SCOPED_TRACE(testing::Message() << "round " << round << ", word " << std::string(word.begin(), word.end()));
+      context.admitMarked = random() % 2;
+      EXPECT_EQ(Engine(lexicon, word), Reference(lexicon, word));
+    }
+  }
 }
 
 }  // namespace

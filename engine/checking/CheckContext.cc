@@ -1,12 +1,14 @@
-// The output side of a check command: the writer of strings into the
-// caller's CheckOutput, for replacements, stored forms and suggestions.
+// The output side of a check command, the writer of strings into the
+// caller's CheckOutput for replacements, stored forms and suggestions; and
+// the call list's growth.
+#include "engine/checking/CheckContext.h"
+
 #include <algorithm>
 #include <cstdint>
 
 #include "engine/CheckCommands.h"
 #include "engine/CheckOptions.h"
 #include "engine/InterfaceRecords.h"
-#include "engine/checking/CheckContext.h"
 #include "engine/text/WideString.h"
 
 namespace {
@@ -92,3 +94,5 @@ uint32_t CheckContext::AppendSuggestion(const char16_t* text, int32_t rating, Ch
   output->entryCount += 1;
   return 0;
 }
+
+void CheckContext::AddToCallList(Lexicon* lexicon) { CallList().Append(lexicon); }

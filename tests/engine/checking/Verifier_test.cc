@@ -1,0 +1,56 @@
+// Verification over a call list: the whole-word re-verification over the
+// kinds of list, and the longest word it copies.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/SpellEngine.h"
+#include "engine/checking/CheckContext.h"
+#include "engine/checking/VerifyResults.h"
+#include "engine/userlists/UserList.h"
+
+namespace {
+
+class VerifierTest : public testing::Test {
+ protected:
+  SpellEngine engine;
+};
+
+// The longest word the tokeniser cuts fits the word buffer, and its
+// re-verification copy as well.
+TEST_F(VerifierTest, WordBufferHoldsTheLongestTokenisedWord) {
+  CheckContext context(engine.OptionWord(), engine.CarryOverState());
+  const std::u16string longest(wordBufferUnits - 1, u'a');
+  std::copy(longest.begin(), longest.end(), context.word);
+  context.word[longest.size()] = 0;
+  UserList list(ListKindWords, false);
+  ASSERT_EQ(list.AddEntry(u"aa"), ResultOk);
+  context.callList[context.callListCount++] = &list;
+  EXPECT_EQ(engine.ReverifyWhole(context, context.word), VerifyNotFound);
+  EXPECT_EQ(context.wholeWord, context.word);
+}
+
+// ReverifyWhole's verdicts over the kinds of list.
+TEST_F(VerifierTest, ReverifyWholeTakesTheListKinds) {
+  struct Case {
+    uint32_t kind;
+    std::u16string entry;
+    int32_t expected;
+  };
+  const Case cases[] = {
+      {ListKindWords, u"ab--c", VerifyAccepted},
+      {ListKindExclusion, u"ab--c", VerifyExcluded},
+      {ListKindReplaceFinal, u"ab--c x", VerifyReplaceFinal},
+      {ListKindReplaceOffer, u"ab--c\tx", VerifyReplaceOffer},
+      {ListKindWords, u"abc", VerifyNotFound},  // the real hyphen stays
+  };
+  for (const Case& c : cases) {
+    CheckContext context(engine.OptionWord(), engine.CarryOverState());
+    UserList list(c.kind, false);
+    ASSERT_EQ(list.AddEntry(c.entry.c_str()), ResultOk);
+    context.callList[context.callListCount++] = &list;
+    EXPECT_EQ(engine.ReverifyWhole(context, u"a-b--c\1-"), c.expected) << c.kind;
+  }
+}
+
+}  // namespace
