@@ -12,7 +12,7 @@
 
 #include "benchmarks/BestRound.h"
 #include "benchmarks/HostSession.h"
-#include "benchmarks/PeerText.h"
+#include "tools/lexicon-writer/HostForm.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ std::vector<Misspelling> MakeMisspellings(const std::vector<std::string>& list, 
         if (at + 1 < wrong.size()) std::swap(wrong[at], wrong[at + 1]);
         break;
     }
-    if (known.count(wrong) == 0) out.push_back({wrong, word, Utf16(wrong), Utf16(word)});
+    if (known.count(wrong) == 0) out.push_back({wrong, word, DecodeUtf8(wrong), DecodeUtf8(word)});
   }
   return out;
 }

@@ -22,7 +22,3 @@ struct Text {
 
 // Words of rank r come up in proportion to 1/r under Zipf.
 Text MakeText(const std::vector<std::string>& ranked, size_t wordCount, Spread spread);
-
-// UTF-8 of the basic plane only, as every word list here is.
-std::u16string Utf16(const std::string& utf8);
-std::string Utf8(const std::u16string& utf16);

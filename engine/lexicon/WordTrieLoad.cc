@@ -9,6 +9,7 @@
 #include <memory>
 #include <new>
 
+#include "engine/files/BigEndian.h"
 #include "engine/lexicon/LexiconFormat.h"
 #include "engine/lexicon/WordTrie.h"
 
@@ -75,9 +76,7 @@ uint8_t WordTrie::RefillReadAhead() {
 }
 
 uint32_t WordTrie::NextBigEndian(int bytes) {
-  uint32_t value = 0;
-  for (int i = 0; i < bytes; ++i) value = value << 8 | NextByte();
-  return value;
+  return ReadBigEndian(bytes, [this] { return NextByte(); });
 }
 
 uint32_t WordTrie::ReadNodes() {
@@ -94,11 +93,7 @@ uint32_t WordTrie::ReadNodes() {
     end = s.buffer + s.end;
     return next;
   };
-  auto bigEndian = [&](int bytes) {
-    uint32_t value = 0;
-    for (int i = 0; i < bytes; ++i) value = value << 8 | byte();
-    return value;
-  };
+  auto bigEndian = [&](int bytes) { return ReadBigEndian(bytes, byte); };
   auto fail = [&] {
     s.cursor = static_cast<size_t>(at - s.buffer);
     s.failure = StreamFailure(*s.stream);

@@ -35,11 +35,11 @@ void AppendStoredForm(std::u16string& out, const std::u16string& line) {
 
 // One whole line of the file, however long: a piece that fills the buffer
 // continues on the next read.
-bool ReadWholeLine(FileStream& stream, TextEncoding encoding, std::u16string& line) {
+bool ReadWholeLine(EncodedStream& text, TextEncoding encoding, std::u16string& line) {
   char16_t buffer[lineCapacity];
   line.clear();
   bool any = false;
-  while (ReadEncodedLine(stream, buffer, lineCapacity, encoding)) {
+  while (ReadEncodedLine(text, buffer, lineCapacity, encoding)) {
     any = true;
     const size_t length = WideLength(buffer);
     line.append(buffer, length);
@@ -78,7 +78,8 @@ ResultCode UserList::ReadFile(const char16_t* listPath, uint32_t createIfMissing
   try {
     std::u16string line, stored;
     bool languageSeen = false;
-    while (ReadWholeLine(*stream, content.encoding, line)) {
+    EncodedStream text(*stream);
+    while (ReadWholeLine(text, content.encoding, line)) {
       if (!line.empty() && line[0] == u'#') {
         if (!languageSeen) ParseLanguageLine(line.c_str(), content.language);
         languageSeen = true;
