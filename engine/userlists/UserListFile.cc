@@ -158,11 +158,17 @@ ResultCode UserListFile::Save(const Text& text, platform::FileStatus& saved) con
 
 ResultCode UserListFile::SaveInPlace(const Text& text, platform::FileStatus& saved) const {
   if (!FileExists(path)) {
-    // Nothing there to keep: the file is written afresh.
+    // Nothing there to keep: the file is written afresh, and goes again
+    // when it could not be written whole.
     std::unique_ptr<FileStream> stream = OpenFileStream(path, OpenWrite | OpenTruncate | OpenBinary);
     if (!stream) return ResultUserListWriteFailed;
     const bool written = WriteContent(*stream, text) == ResultOk && stream->Commit();
-    if (!(stream->Close() && written)) return ResultUserListWriteFailed;
+    const bool closed = stream->Close();
+    stream.reset();
+    if (!(written && closed)) {
+      RemoveFile(path);
+      return ResultUserListWriteFailed;
+    }
     GetFileStatus(path, saved);
     return ResultOk;
   }
@@ -202,8 +208,10 @@ ResultCode UserListFile::SaveInPlace(const Text& text, platform::FileStatus& sav
   const bool written = WriteContent(*stream, text) == ResultOk && stream->SetLength(newLength) && stream->Commit();
   const bool closed = stream->Close();
   stream.reset();
+  // A copy that stays would be put back over the new content by the next
+  // reader: the save then counts as failed, which it will be.
   if (written && closed) {
-    rollback.Discard();
+    if (!rollback.Discard()) return ResultUserListWriteFailed;
     GetFileStatus(path, saved);
     return ResultOk;
   }
