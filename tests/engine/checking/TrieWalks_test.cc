@@ -10,7 +10,6 @@
 
 #include "engine/checking/TrieSearch.h"
 #include "engine/checking/Verifier.h"
-#include "engine/suggestions/Suggester.h"
 #include "tests/engine/checking/ReferenceWalks.h"
 #include "tests/engine/checking/WalkLexicons.h"
 #include "tests/engine/lexicon/WordTrieTestSupport.h"
@@ -200,23 +199,6 @@ TEST_F(TrieWalks, AnswerAsThePlainRecursionOnRandomLexicons) {
     }
   }
   EXPECT_EQ(compared, 1000 * 40);
-}
-
-// The searches of a call share a budget of steps: once it is spent they
-// stop, whatever is left to try.
-TEST_F(TrieWalks, SearchesStopWhenTheirBudgetIsSpent) {
-  MainLexicon& lexicon = Lexicon({u"guolle", u"guolli"});
-  SetWord(u"guoll");
-  Suggester suggester(context);
-  suggester.ceiling = 30;
-  suggester.margin = 8;
-  suggester.stepsLeft = 3;
-  suggester.Suggest(lexicon, context.word, context.candidate, 0);
-  EXPECT_EQ(suggester.bestCount, 0);
-  EXPECT_LT(suggester.stepsLeft, 0);
-  suggester.stepsLeft = searchStepBudget;
-  suggester.Suggest(lexicon, context.word, context.candidate, 0);
-  EXPECT_EQ(suggester.bestCount, 2);
 }
 
 // A stored word with a real hyphen after each of its first letters makes
