@@ -56,6 +56,10 @@ std::vector<std::string> ReadRankedWords(const std::string& path, ListKind kind)
 }
 
 bool BuildPeerLexicon(PeerLexicon& lexicon, const fs::path& folder) {
+  return BuildPeerLexicon(lexicon, folder, VORPEL_LEXC);
+}
+
+bool BuildPeerLexicon(PeerLexicon& lexicon, const fs::path& folder, const std::string& compiler) {
   const fs::path stem = folder / lexicon.key;
   lexicon.aff = stem.string() + ".aff";
   lexicon.dic = stem.string() + ".dic";
@@ -70,10 +74,24 @@ bool BuildPeerLexicon(PeerLexicon& lexicon, const fs::path& folder) {
     out << "[lexicon]\nlanguage " << BuildLanguage << "\n[flags]\nword WI\n[words]\n";
     for (const std::string& word : lexicon.words) out << word << " word\n";
   }
-  const std::string compile = std::string(VORPEL_LEXC) + " '" + source.string() + "' '" + compiled.string() + "' >/dev/null";  // its summary line; errors still reach stderr
+  const std::string compile = compiler + " '" + source.string() + "' '" + compiled.string() + "' >/dev/null";  // its summary line; errors still reach stderr
   if (std::system(compile.c_str()) != 0) return false;
   lexicon.ours = compiled.u16string();
   return true;
+}
+
+std::vector<LexiconSize> LexiconSizes(size_t listWords) {
+  std::vector<LexiconSize> out;
+  for (const LexiconSize size : {LexiconSize{"10k", 10000}, LexiconSize{"100k", 100000}, LexiconSize{"all", listWords}}) {
+    const size_t count = std::min(size.words, listWords);
+    if (out.empty() || out.back().words != count) out.push_back({size.key, count});
+  }
+  return out;
+}
+
+PeerLexicon FirstWords(const std::string& listKey, const LexiconSize& size, const std::vector<std::string>& ranked) {
+  return PeerLexicon(listKey + "-" + size.key, listKey + " " + Thousands(size.words),
+                     std::vector<std::string>(ranked.begin(), ranked.begin() + static_cast<long>(size.words)));
 }
 
 std::string Thousands(size_t n) {

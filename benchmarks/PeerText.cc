@@ -106,3 +106,45 @@ Text MakeText(const std::vector<std::string>& ranked, size_t wordCount, Spread s
   }
   return text;
 }
+
+std::vector<Misspelling> MakeMisspellings(const std::vector<std::string>& list, size_t count) {
+  const std::unordered_set<std::string> known(list.begin(), list.end());
+  std::mt19937 random(7);
+  std::vector<Misspelling> out;
+  while (out.size() < count) {
+    const std::string& word = list[random() % list.size()];
+    if (word.size() < 5 || !std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
+      continue;
+    std::string wrong = word;
+    const size_t at = random() % word.size();
+    const char letter = static_cast<char>('a' + random() % 26);
+    switch (random() % 4) {
+      case 0: wrong[at] = letter; break;
+      case 1: wrong.insert(at, 1, letter); break;
+      case 2: wrong.erase(at, 1); break;
+      default:
+        if (at + 1 < wrong.size()) std::swap(wrong[at], wrong[at + 1]);
+        break;
+    }
+    if (known.count(wrong) == 0) out.push_back({wrong, word, DecodeUtf8(wrong), DecodeUtf8(word)});
+  }
+  return out;
+}
+
+namespace {
+
+char16_t Upper(char16_t c) {
+  return (c >= u'a' && c <= u'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7) ? static_cast<char16_t>(c - 0x20) : c;
+}
+
+}  // namespace
+
+std::u16string Capitalised(std::u16string word) {
+  if (!word.empty()) word[0] = Upper(word[0]);
+  return word;
+}
+
+std::u16string InCapitals(std::u16string word) {
+  std::transform(word.begin(), word.end(), word.begin(), Upper);
+  return word;
+}
