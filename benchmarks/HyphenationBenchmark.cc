@@ -36,6 +36,7 @@
 #include "benchmarks/BestRound.h"
 #include "benchmarks/GeneratedLexicon.h"
 #include "benchmarks/HyphenatorHost.h"
+#include "benchmarks/Libhyphen.h"
 #include "benchmarks/LiangPatterns.h"
 #include "benchmarks/PlainWordList.h"
 #include "engine/BuildLanguage.h"
@@ -64,14 +65,6 @@ void WriteFile(const fs::path& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
-
-struct Word {
-  std::u16string units;  // as listed, for ours
-  std::string lower;     // for libhyphen
-};
-
-// Break positions: entry j set for a break between letters j and j+1.
-using Breaks = std::vector<bool>;
 
 // Ours, with the word and the output arrays on the heap, where a word
 // processor keeps its text; every call's probes then ask the kernel.
@@ -127,54 +120,6 @@ long RunOursOnStack(const HyphenatorHost& host, const std::vector<Word>& words) 
   return breaks;
 }
 
-class Libhyphen {
- public:
-  explicit Libhyphen(const std::string& path)
-      : dictionary(hnj_hyphen_load(path.c_str())), hyphens(outputCapacity + 5) {}
-  ~Libhyphen() {
-    if (dictionary != nullptr) hnj_hyphen_free(dictionary);
-  }
-  Libhyphen(const Libhyphen&) = delete;
-  Libhyphen& operator=(const Libhyphen&) = delete;
-
-  bool Hyphenate(const std::string& word) {
-    char** rep = nullptr;
-    int* pos = nullptr;
-    int* cut = nullptr;
-    const int failed = hnj_hyphen_hyphenate2(dictionary, word.c_str(), static_cast<int>(word.size()), hyphens.data(),
-                                             nullptr, &rep, &pos, &cut);
-    // Only replacement rules, which our files leave out, fill these.
-    if (rep != nullptr) {
-      for (size_t i = 0; i < word.size(); ++i) std::free(rep[i]);
-      std::free(rep);
-      std::free(pos);
-      std::free(cut);
-    }
-    return failed == 0;
-  }
-
-  long Run(const std::vector<Word>& words) {
-    long breaks = 0;
-    for (const Word& word : words) {
-      if (!Hyphenate(word.lower)) return -1;
-      for (size_t j = 0; j + 1 < word.lower.size(); ++j) breaks += hyphens[j] & 1;
-    }
-    return breaks;
-  }
-
-  Breaks BreaksOf(const Word& word) {
-    Breaks breaks(word.lower.size());
-    if (!Hyphenate(word.lower)) return {};
-    for (size_t j = 0; j + 1 < word.lower.size(); ++j) breaks[j] = (hyphens[j] & 1) != 0;
-    return breaks;
-  }
-
-  HyphenDict* const dictionary;
-
- private:
-  std::vector<char> hyphens;
-};
-
 std::string Marked(const std::string& word, const Breaks& breaks) {
   std::string marked;
   for (size_t j = 0; j < word.size(); ++j) {
@@ -219,24 +164,6 @@ void PrintAgreement(const char* what, const Agreement& agreement) {
               100.0 * static_cast<double>(agreement.same) / static_cast<double>(agreement.compared), agreement.compared,
               agreement.compared - agreement.same);
   for (const std::string& difference : agreement.differences) std::printf("    %s\n", difference.c_str());
-}
-
-// The words in stored form with a hyphenation point at each of libhyphen's
-// breaks: the dictionary road then gives back what libhyphen gives.
-Bytes DictionaryOf(const std::vector<Word>& words, Libhyphen& libhyphen) {
-  std::vector<FlaggedWord> entries;
-  entries.reserve(words.size());
-  for (const Word& word : words) {
-    const Breaks breaks = libhyphen.BreaksOf(word);
-    std::u16string form;
-    for (size_t j = 0; j < word.units.size(); ++j) {
-      form += word.units[j];
-      if (j < breaks.size() && breaks[j]) form += u'-';
-    }
-    entries.push_back({form});
-  }
-  return WriteLexiconFile(lexiconFiles::HeaderFor(BuildLanguage),
-                          lexiconFiles::RequiredSections(FlaggedWordTrie(entries)));
 }
 
 std::vector<Word> PickWords(const Options& options) {

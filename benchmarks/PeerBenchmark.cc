@@ -50,12 +50,6 @@
 
 namespace {
 
-struct Size {
-  const char* key;
-  size_t words;  // 0: all
-};
-constexpr Size sizes[] = {{"10k", 10000}, {"100k", 100000}, {"all", 0}};
-
 struct Spreading {
   const char* key;
   Spread spread;
@@ -91,12 +85,7 @@ int Run(const PeerOptions& options) {
       std::fprintf(stderr, "peer_benchmark: %s has too few words (%zu)\n", options.list.c_str(), ranked.size());
       return 2;
     }
-    size_t previous = 0;
-    for (const Size& size : sizes) {
-      // A short list has fewer sizes of its own.
-      const size_t count = size.words == 0 ? ranked.size() : std::min(size.words, ranked.size());
-      if (count == previous) continue;
-      previous = count;
+    for (const LexiconSize& size : LexiconSizes(ranked.size())) {
       std::vector<const Spreading*> chosen;
       bool threaded = false;
       for (const Spreading& s : spreads) {
@@ -105,8 +94,7 @@ int Run(const PeerOptions& options) {
         threaded = threaded || options.Threads({listKey, size.key, s.key});
       }
       if (chosen.empty()) continue;
-      PeerLexicon lexicon(std::string(listKey) + "-" + size.key, std::string(listKey) + " " + Thousands(count),
-                          std::vector<std::string>(ranked.begin(), ranked.begin() + static_cast<long>(count)));
+      PeerLexicon lexicon = FirstWords(listKey, size, ranked);
       std::fprintf(stderr, "peer_benchmark: %s\n", lexicon.label.c_str());
       if (!BuildPeerLexicon(lexicon, BenchmarkFolder())) {
         std::fprintf(stderr, "peer_benchmark: vorpel-lexc fails on %s\n", lexicon.key.c_str());

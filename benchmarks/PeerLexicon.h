@@ -30,8 +30,23 @@ struct PeerLexicon {
   std::u16string ours;
 };
 
-// Writes the dictionary and compiles our lexicon into the folder; false
-// when vorpel-lexc fails.
+// A lexicon of the first words of a ranked list.
+struct LexiconSize {
+  const char* key;  // "10k", "100k", "all"
+  size_t words;
+};
+
+// The sizes of the lexicons of a list of the given length: 10,000, 100,000
+// and all its words, fewer for a short list.
+std::vector<LexiconSize> LexiconSizes(size_t listWords);
+
+// The lexicon of the list's first words, keyed "whole-10k" for the list
+// "whole".
+PeerLexicon FirstWords(const std::string& listKey, const LexiconSize& size, const std::vector<std::string>& ranked);
+
+// Writes the dictionary and compiles our lexicon into the folder with the
+// build's vorpel-lexc, or with the compiler given; false when it fails.
 bool BuildPeerLexicon(PeerLexicon& lexicon, const std::filesystem::path& folder);
+bool BuildPeerLexicon(PeerLexicon& lexicon, const std::filesystem::path& folder, const std::string& compiler);
 
 std::string Thousands(size_t n);

@@ -5,9 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <random>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "benchmarks/BestRound.h"
@@ -15,37 +13,6 @@
 #include "benchmarks/PeerText.h"
 
 namespace {
-
-// Each word in the form its engine is called with: UTF-8 for the peers,
-// UTF-16 for ours, made before any call is timed.
-struct Misspelling {
-  std::string wrong, right;
-  std::u16string wrongUnits, rightUnits;
-};
-
-std::vector<Misspelling> MakeMisspellings(const std::vector<std::string>& list, size_t count) {
-  const std::unordered_set<std::string> known(list.begin(), list.end());
-  std::mt19937 random(7);
-  std::vector<Misspelling> out;
-  while (out.size() < count) {
-    const std::string& word = list[random() % list.size()];
-    if (word.size() < 5 || !std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
-      continue;
-    std::string wrong = word;
-    const size_t at = random() % word.size();
-    const char letter = static_cast<char>('a' + random() % 26);
-    switch (random() % 4) {
-      case 0: wrong[at] = letter; break;
-      case 1: wrong.insert(at, 1, letter); break;
-      case 2: wrong.erase(at, 1); break;
-      default:
-        if (at + 1 < wrong.size()) std::swap(wrong[at], wrong[at + 1]);
-        break;
-    }
-    if (known.count(wrong) == 0) out.push_back({wrong, word, Utf16(wrong), Utf16(word)});
-  }
-  return out;
-}
 
 struct SuggestFigures {
   std::string name;

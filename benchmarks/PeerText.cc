@@ -4,6 +4,8 @@
 #include <random>
 #include <unordered_set>
 
+#include "tools/lexicon-writer/HostForm.h"
+
 namespace {
 
 constexpr size_t sentenceWords = 12;
@@ -83,7 +85,7 @@ Text MakeText(const std::vector<std::string>& ranked, size_t wordCount, Spread s
     if (inSentence == 0 && IsSmallAscii(word[0]) &&
         std::all_of(word.begin(), word.end(), [](char c) { return IsSmallAscii(c) || c == '\''; }))
       word[0] = static_cast<char>(word[0] - 32);
-    const std::u16string units = Utf16(word);
+    const std::u16string units = DecodeUtf8(word);
     const auto start = static_cast<uint32_t>(text.units.size());
     text.units += units;
     text.words.push_back({start, static_cast<uint32_t>(units.size())});
@@ -105,35 +107,44 @@ Text MakeText(const std::vector<std::string>& ranked, size_t wordCount, Spread s
   return text;
 }
 
-std::u16string Utf16(const std::string& utf8) {
-  std::u16string out;
-  out.reserve(utf8.size());
-  for (size_t i = 0; i < utf8.size();) {
-    const auto lead = static_cast<unsigned char>(utf8[i]);
-    const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : 3;
-    uint32_t unit = length == 1 ? lead : length == 2 ? lead & 0x1Fu : lead & 0x0Fu;
-    for (size_t k = 1; k < length && i + k < utf8.size(); ++k)
-      unit = (unit << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3Fu);
-    out += static_cast<char16_t>(unit);
-    i += length;
+std::vector<Misspelling> MakeMisspellings(const std::vector<std::string>& list, size_t count) {
+  const std::unordered_set<std::string> known(list.begin(), list.end());
+  std::mt19937 random(7);
+  std::vector<Misspelling> out;
+  while (out.size() < count) {
+    const std::string& word = list[random() % list.size()];
+    if (word.size() < 5 || !std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
+      continue;
+    std::string wrong = word;
+    const size_t at = random() % word.size();
+    const char letter = static_cast<char>('a' + random() % 26);
+    switch (random() % 4) {
+      case 0: wrong[at] = letter; break;
+      case 1: wrong.insert(at, 1, letter); break;
+      case 2: wrong.erase(at, 1); break;
+      default:
+        if (at + 1 < wrong.size()) std::swap(wrong[at], wrong[at + 1]);
+        break;
+    }
+    if (known.count(wrong) == 0) out.push_back({wrong, word, DecodeUtf8(wrong), DecodeUtf8(word)});
   }
   return out;
 }
 
-std::string Utf8(const std::u16string& utf16) {
-  std::string out;
-  out.reserve(utf16.size());
-  for (const char16_t unit : utf16) {
-    if (unit < 0x80) {
-      out += static_cast<char>(unit);
-    } else if (unit < 0x800) {
-      out += static_cast<char>(0xC0 | (unit >> 6));
-      out += static_cast<char>(0x80 | (unit & 0x3F));
-    } else {
-      out += static_cast<char>(0xE0 | (unit >> 12));
-      out += static_cast<char>(0x80 | ((unit >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (unit & 0x3F));
-    }
-  }
-  return out;
+namespace {
+
+char16_t Upper(char16_t c) {
+  return (c >= u'a' && c <= u'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7) ? static_cast<char16_t>(c - 0x20) : c;
+}
+
+}  // namespace
+
+std::u16string Capitalised(std::u16string word) {
+  if (!word.empty()) word[0] = Upper(word[0]);
+  return word;
+}
+
+std::u16string InCapitals(std::u16string word) {
+  std::transform(word.begin(), word.end(), word.begin(), Upper);
+  return word;
 }

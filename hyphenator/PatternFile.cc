@@ -4,6 +4,7 @@
 #include <new>
 #include <vector>
 
+#include "engine/files/BigEndian.h"
 #include "engine/files/FileSystem.h"
 
 void PatternTrie::Clear() {
@@ -34,10 +35,7 @@ class ByteReader {
     const int b = stream.ReadByte();
     return b < 0 ? 0xFF : static_cast<uint8_t>(b);
   }
-  uint16_t BigEndian16() {
-    const uint8_t high = Byte();
-    return static_cast<uint16_t>(high << 8 | Byte());
-  }
+  uint16_t BigEndian16() { return static_cast<uint16_t>(ReadBigEndian(2, [this] { return Byte(); })); }
   uint32_t LittleEndian32() {
     uint32_t value = 0;
     for (int i = 0; i < 4; ++i) value |= static_cast<uint32_t>(Byte()) << (8 * i);

@@ -40,4 +40,14 @@ bool ReplaceFileNarrow(const char* replacement, const char* target) {
   return Calls().replaceNarrow(replacement, target);
 }
 
+bool SeekFile(File* file, uint64_t position) { return Calls().seek(file, position); }
+bool SyncFile(File* file) { return Calls().sync(file); }
+bool SetFileLength(File* file, uint64_t length) { return Calls().setLength(file, length); }
+int64_t FileLength(File* file) { return Calls().length(file); }
+bool CloseFile(File* file) { return Calls().close(file); }
+bool RemoveFileWide(const char16_t* path) { return Calls().removeWide(path); }
+bool RemoveFileNarrow(const char* path) { return Calls().removeNarrow(path); }
+int GetFileStatusWide(const char16_t* path, FileStatus& status) { return Calls().statusWide(path, status); }
+int GetFileStatusNarrow(const char* path, FileStatus& status) { return Calls().statusNarrow(path, status); }
+
 }  // namespace platform

@@ -1,7 +1,11 @@
 // The file calls that a layer may stand in front of, as a test file system
-// wraps the real one to fail a write as a full disk would. The calls of
-// Platform.h with these names go through the table in force; the system's
-// own calls never ask anyone before they go to the system.
+// wraps the real one to fail a write as a full disk would: every call that
+// opens, reads, changes, moves or removes a file, or reports its status,
+// so that each step of a save can be failed. The calls of Platform.h with
+// these names go through the table in force; the system's own calls never
+// ask anyone before they go to the system. Queries that only choose a
+// route (whether a name exists, where its links lead, the folder for
+// temporary files) and the change lock stay outside.
 #pragma once
 
 #include "platform/Platform.h"
@@ -25,6 +29,16 @@ struct FileCalls {
   // Where the next write to the file lands; -1 when it cannot be told.
   // Only a wrapping layer asks, to know what a write would reach.
   int64_t (*position)(File* file);
+  bool (*seek)(File* file, uint64_t position);
+  bool (*sync)(File* file);
+  bool (*setLength)(File* file, uint64_t length);
+  int64_t (*length)(File* file);
+  // Closes the file whatever it reports: the file is gone either way.
+  bool (*close)(File* file);
+  bool (*removeWide)(const char16_t* path);
+  bool (*removeNarrow)(const char* path);
+  int (*statusWide)(const char16_t* path, FileStatus& status);
+  int (*statusNarrow)(const char* path, FileStatus& status);
 };
 
 // The system's own calls, for a wrapping layer to pass on to.

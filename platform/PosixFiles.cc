@@ -165,20 +165,16 @@ int64_t Position(File* file) {
   return position < 0 ? -1 : static_cast<int64_t>(position);
 }
 
-}  // namespace
-
-bool SeekFile(File* file, uint64_t position) {
+bool Seek(File* file, uint64_t position) {
   if (file == nullptr || position > static_cast<uint64_t>(std::numeric_limits<off_t>::max())) return false;
   return ::lseek(file->descriptor, static_cast<off_t>(position), SEEK_SET) >= 0;
 }
 
-int64_t FileLength(File* file) {
+int64_t Length(File* file) {
   struct stat status;
   if (file == nullptr || ::fstat(file->descriptor, &status) != 0) return -1;
   return static_cast<int64_t>(status.st_size);
 }
-
-namespace {
 
 Reservation Reserve(File* file, uint64_t length) {
   if (file == nullptr || length > static_cast<uint64_t>(std::numeric_limits<off_t>::max())) return Reservation::NoSpace;
@@ -196,9 +192,7 @@ Reservation Reserve(File* file, uint64_t length) {
   return error == EOPNOTSUPP || error == ENOSYS || error == EINVAL ? Reservation::Unsupported : Reservation::NoSpace;
 }
 
-}  // namespace
-
-bool SetFileLength(File* file, uint64_t length) {
+bool SetLength(File* file, uint64_t length) {
   if (file == nullptr || length > static_cast<uint64_t>(std::numeric_limits<off_t>::max())) return false;
   int result;
   do result = ::ftruncate(file->descriptor, static_cast<off_t>(length));
@@ -206,9 +200,9 @@ bool SetFileLength(File* file, uint64_t length) {
   return result == 0;
 }
 
-bool SyncFile(File* file) { return file != nullptr && ::fsync(file->descriptor) == 0; }
+bool Sync(File* file) { return file != nullptr && ::fsync(file->descriptor) == 0; }
 
-bool CloseFile(File* file) {
+bool Close(File* file) {
   if (file == nullptr) return false;
   // The descriptor is gone even when close reports an error (EINTR too).
   const bool closed = ::close(file->descriptor) == 0;
@@ -216,7 +210,7 @@ bool CloseFile(File* file) {
   return closed;
 }
 
-int GetFileStatusNarrow(const char* path, FileStatus& status) {
+int StatusNarrow(const char* path, FileStatus& status) {
   status = FileStatus{};
   struct stat system;
   if (path == nullptr || ::stat(path, &system) != 0) {
@@ -229,13 +223,15 @@ int GetFileStatusNarrow(const char* path, FileStatus& status) {
   return 0;
 }
 
-int GetFileStatusWide(const char16_t* path, FileStatus& status) {
+int StatusWide(const char16_t* path, FileStatus& status) {
   std::string name;
-  if (PathToAnsi(path, name)) return GetFileStatusNarrow(name.c_str(), status);
+  if (PathToAnsi(path, name)) return StatusNarrow(name.c_str(), status);
   status = FileStatus{};
   status.size = -1;
   return -1;
 }
+
+}  // namespace
 
 int TestWriteAccessNarrow(const char* path) {
   struct stat system;
@@ -307,7 +303,7 @@ File* CreateBesideWide(const char16_t* path, std::u16string& created) {
   if (!PathToAnsi(path, name)) return nullptr;
   File* file = CreateBesideNarrow(name.c_str(), createdName);
   if (file != nullptr && !PathFromAnsi(createdName.c_str(), created)) {
-    CloseFile(file);
+    Close(file);
     ::unlink(createdName.c_str());
     return nullptr;
   }
@@ -332,12 +328,19 @@ bool ReplaceWide(const char16_t* replacement, const char16_t* target) {
   return PathToAnsi(replacement, from) && PathToAnsi(target, to) && ReplaceNarrow(from.c_str(), to.c_str());
 }
 
+bool RemoveNarrow(const char* path) { return path != nullptr && ::unlink(path) == 0; }
+
+bool RemoveWide(const char16_t* path) {
+  std::string name;
+  return PathToAnsi(path, name) && RemoveNarrow(name.c_str());
+}
+
 }  // namespace
 
-const FileCalls systemFileCalls{OpenWide,    OpenNarrow, CreateBesideWide, CreateBesideNarrow, Read,
-                                Write,       Reserve,    ReplaceWide,      ReplaceNarrow,      Position};
-
-bool RemoveFileNarrow(const char* path) { return path != nullptr && ::unlink(path) == 0; }
+const FileCalls systemFileCalls{OpenWide,   OpenNarrow, CreateBesideWide, CreateBesideNarrow, Read,
+                                Write,      Reserve,    ReplaceWide,      ReplaceNarrow,      Position,
+                                Seek,       Sync,       SetLength,        Length,             Close,
+                                RemoveWide, RemoveNarrow, StatusWide,     StatusNarrow};
 
 void RemoveLeftoversBesideNarrow(const char* path) {
   if (path == nullptr) return;
@@ -369,11 +372,6 @@ void RemoveLeftoversBesideNarrow(const char* path) {
 void RemoveLeftoversBesideWide(const char16_t* path) {
   std::string name;
   if (PathToAnsi(path, name)) RemoveLeftoversBesideNarrow(name.c_str());
-}
-
-bool RemoveFileWide(const char16_t* path) {
-  std::string name;
-  return PathToAnsi(path, name) && RemoveFileNarrow(name.c_str());
 }
 
 }  // namespace platform

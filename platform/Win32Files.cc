@@ -209,9 +209,7 @@ int64_t Position(File* file) {
   return position.QuadPart;
 }
 
-}  // namespace
-
-bool SeekFile(File* file, uint64_t position) {
+bool Seek(File* file, uint64_t position) {
   if (file == nullptr || position > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) return false;
   LONG high = static_cast<LONG>(position >> 32);
   ::SetLastError(NO_ERROR);
@@ -219,13 +217,11 @@ bool SeekFile(File* file, uint64_t position) {
   return low != INVALID_SET_FILE_POINTER || ::GetLastError() == NO_ERROR;
 }
 
-int64_t FileLength(File* file) {
+int64_t Length(File* file) {
   LARGE_INTEGER length{};
   if (file == nullptr || !::GetFileSizeEx(file->handle, &length)) return -1;
   return length.QuadPart;
 }
-
-namespace {
 
 // Moves the end of the file and puts the file pointer back where it stood.
 bool MoveEnd(HANDLE handle, uint64_t length) {
@@ -239,38 +235,38 @@ bool MoveEnd(HANDLE handle, uint64_t length) {
 
 Reservation Reserve(File* file, uint64_t length) {
   if (file == nullptr || length > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) return Reservation::NoSpace;
-  const int64_t current = FileLength(file);
+  const int64_t current = Length(file);
   if (current < 0) return Reservation::NoSpace;
   // Setting the end allocates up to it, or fails while the disk is full.
   if (static_cast<uint64_t>(current) >= length) return Reservation::Made;
   return MoveEnd(file->handle, length) ? Reservation::Made : Reservation::NoSpace;
 }
 
-}  // namespace
-
-bool SetFileLength(File* file, uint64_t length) {
+bool SetLength(File* file, uint64_t length) {
   return file != nullptr && length <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max()) &&
          MoveEnd(file->handle, length);
 }
 
-bool SyncFile(File* file) { return file != nullptr && ::FlushFileBuffers(file->handle); }
+bool Sync(File* file) { return file != nullptr && ::FlushFileBuffers(file->handle); }
 
-bool CloseFile(File* file) {
+bool Close(File* file) {
   if (file == nullptr) return false;
   const bool closed = ::CloseHandle(file->handle);
   delete file;
   return closed;
 }
 
-int GetFileStatusWide(const char16_t* path, FileStatus& status) {
+int StatusWide(const char16_t* path, FileStatus& status) {
   WIN32_FILE_ATTRIBUTE_DATA data{};
   return FillStatus(path != nullptr && ::GetFileAttributesExW(Wide(path), GetFileExInfoStandard, &data), data, status);
 }
 
-int GetFileStatusNarrow(const char* path, FileStatus& status) {
+int StatusNarrow(const char* path, FileStatus& status) {
   WIN32_FILE_ATTRIBUTE_DATA data{};
   return FillStatus(path != nullptr && ::GetFileAttributesExA(path, GetFileExInfoStandard, &data), data, status);
 }
+
+}  // namespace
 
 int TestWriteAccessWide(const char16_t* path) {
   return path == nullptr ? -1 : WriteAccess(::GetFileAttributesW(Wide(path)));
@@ -419,12 +415,15 @@ bool ReplaceNarrow(const char* replacement, const char* target) {
   return ::MoveFileA(replacement, target);
 }
 
+bool RemoveWide(const char16_t* path) { return path != nullptr && ::DeleteFileW(Wide(path)); }
+bool RemoveNarrow(const char* path) { return path != nullptr && ::DeleteFileA(path); }
+
 }  // namespace
 
-const FileCalls systemFileCalls{OpenWide,    OpenNarrow, CreateBesideWide, CreateBesideNarrow, Read,
-                                Write,       Reserve,    ReplaceWide,      ReplaceNarrow,      Position};
-
-bool RemoveFileWide(const char16_t* path) { return path != nullptr && ::DeleteFileW(Wide(path)); }
+const FileCalls systemFileCalls{OpenWide,   OpenNarrow, CreateBesideWide, CreateBesideNarrow, Read,
+                                Write,      Reserve,    ReplaceWide,      ReplaceNarrow,      Position,
+                                Seek,       Sync,       SetLength,        Length,             Close,
+                                RemoveWide, RemoveNarrow, StatusWide,     StatusNarrow};
 
 namespace {
 
@@ -475,7 +474,5 @@ void RemoveLeftovers(const Char* path, CharLength charLength) {
 void RemoveLeftoversBesideWide(const char16_t* path) { RemoveLeftovers<WideFind>(path, WideCharLength); }
 
 void RemoveLeftoversBesideNarrow(const char* path) { RemoveLeftovers<NarrowFind>(path, AnsiCharLength); }
-
-bool RemoveFileNarrow(const char* path) { return path != nullptr && ::DeleteFileA(path); }
 
 }  // namespace platform

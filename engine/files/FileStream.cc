@@ -161,12 +161,6 @@ void FileStream::ClearState() {
   failed = false;
 }
 
-char16_t FileStream::TakePendingUnit() { return pendingCount == 0 ? 0 : pending[--pendingCount]; }
-
-void FileStream::PutBackUnit(char16_t unit) {
-  if (pendingCount < sizeof pending / sizeof pending[0]) pending[pendingCount++] = unit;
-}
-
 bool FileStream::Commit() {
   if (file == nullptr || writeFailed) return false;
   if (!FlushBuffer()) return false;

@@ -42,13 +42,6 @@ class FileStream {
   bool Broken() const { return broken; }
   void ClearState();
 
-  // UTF-16 units handed back by a text reader (a low surrogate, the unit
-  // after a CR, or both), returned before any further byte is decoded: the
-  // last one handed back comes first. Two at most.
-  bool HasPendingUnit() const { return pendingCount > 0; }
-  char16_t TakePendingUnit();
-  void PutBackUnit(char16_t unit);
-
   // Writes out what is buffered and makes it durable; false when anything
   // written so far failed.
   bool Commit();
@@ -84,7 +77,5 @@ class FileStream {
   bool broken = false;
   bool writeFailed = false;
   bool countOnly = false;
-  uint8_t pendingCount = 0;
-  char16_t pending[2] = {};
   unsigned char buffer[4096];
 };

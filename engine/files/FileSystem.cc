@@ -116,14 +116,3 @@ void RemoveLeftoversBeside(const char16_t* path) {
   if (WideRoute()) return platform::RemoveLeftoversBesideWide(path);
   if (const std::unique_ptr<char[]> ansi = WideToAnsi(path)) platform::RemoveLeftoversBesideNarrow(ansi.get());
 }
-
-FileChangeLock::FileChangeLock(const char16_t* path) {
-  if (path == nullptr) return;
-  if (WideRoute()) {
-    lock = platform::LockForChangeWide(path, changeLockWaitMilliseconds);
-  } else if (const std::unique_ptr<char[]> ansi = WideToAnsi(path)) {
-    lock = platform::LockForChangeNarrow(ansi.get(), changeLockWaitMilliseconds);
-  }
-}
-
-FileChangeLock::~FileChangeLock() { platform::Unlock(lock); }

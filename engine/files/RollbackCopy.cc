@@ -56,24 +56,31 @@ bool ReadNumber(FileStream& stream, Number& value) {
   return true;
 }
 
-// The old content of the copy at name, when it is the copy of fullPath.
-bool ReadCopy(const std::u16string& name, const std::u16string& fullPath, std::string& content) {
+enum class CopyRead { Ours, Others, Failed };
+
+// The old content of the copy at name, when it is the copy of fullPath. A
+// copy that cannot be read may still be ours: it is never taken for
+// another file's, whose name only shares the hash.
+CopyRead ReadCopy(const std::u16string& name, const std::u16string& fullPath, std::string& content) {
   std::unique_ptr<FileStream> stream = OpenFileStream(name.c_str(), OpenRead | OpenBinary);
-  if (!stream) return false;
+  if (!stream) return CopyRead::Failed;
+  const auto notOurs = [&stream] { return stream->Broken() ? CopyRead::Failed : CopyRead::Others; };
   char header[sizeof magic];
   uint32_t units = 0;
   if (stream->ReadBlock(header, sizeof header) != sizeof header || std::memcmp(header, magic, sizeof magic) != 0 ||
       !ReadNumber(*stream, units) || units != fullPath.size())
-    return false;
+    return notOurs();
   for (const char16_t unit : fullPath) {
     uint16_t read = 0;
-    if (!ReadNumber(*stream, read) || read != unit) return false;
+    if (!ReadNumber(*stream, read) || read != unit) return notOurs();
   }
   uint64_t length = 0;
-  if (!ReadNumber(*stream, length) || static_cast<int64_t>(length) != stream->Length() - static_cast<int64_t>(stream->Position()))
-    return false;
+  if (!ReadNumber(*stream, length)) return notOurs();
+  const int64_t fileLength = stream->Length();
+  if (fileLength < 0) return CopyRead::Failed;
+  if (static_cast<int64_t>(length) != fileLength - static_cast<int64_t>(stream->Position())) return notOurs();
   content.resize(static_cast<size_t>(length));
-  return stream->ReadBlock(content.data(), content.size()) == content.size();
+  return stream->ReadBlock(content.data(), content.size()) == content.size() ? CopyRead::Ours : CopyRead::Failed;
 }
 
 }  // namespace
@@ -105,9 +112,10 @@ bool RollbackCopy::Keep(const char16_t* path, const std::string& oldBytes) {
   }
 }
 
-void RollbackCopy::Discard() {
-  if (!name.empty()) RemoveFile(name.c_str());
+bool RollbackCopy::Discard() {
+  const bool removed = name.empty() || RemoveFile(name.c_str());
   name.clear();
+  return removed;
 }
 
 bool RollbackCopy::Exists(const char16_t* path) {
@@ -125,19 +133,18 @@ bool RollbackCopy::PutBack(const char16_t* path) {
     if (!CopyName(path, copyName, fullPath) || !FileExists(copyName.c_str())) return true;
     std::string content;
     // Another file's copy (the names are hashes) is not touched.
-    if (!ReadCopy(copyName, fullPath, content)) return true;
+    const CopyRead read = ReadCopy(copyName, fullPath, content);
+    if (read != CopyRead::Ours) return read == CopyRead::Others;
     std::unique_ptr<FileStream> stream = OpenFileStream(path, OpenRead | OpenWrite | OpenBinary);
     if (!stream) {
       // The file is gone since: nothing left to put back into.
       if (FileExists(path)) return false;
-      RemoveFile(copyName.c_str());
-      return true;
+      return RemoveFile(copyName.c_str());
     }
     const bool written = WriteBytes(*stream, content.data(), content.size()) && stream->SetLength(content.size()) &&
                          stream->Commit();
     if (!(stream->Close() && written)) return false;
-    RemoveFile(copyName.c_str());
-    return true;
+    return RemoveFile(copyName.c_str());
   } catch (const std::exception&) {
     return false;
   }

@@ -14,10 +14,12 @@ class RollbackCopy {
   // under its name in one step. False when there is no place for it.
   bool Keep(const char16_t* path, const std::string& oldBytes);
   // Once the rewrite is done (or was given up with the file as it was).
-  void Discard();
+  // False when the copy stays: whoever next reads the file puts it back.
+  bool Discard();
 
   // Writes back the copy that a rewrite of path that never finished left,
-  // and removes it. False when a copy is there and could not be put back.
+  // and removes it. False when a copy is there and could not be put back,
+  // or stays: a copy that outlived the next save would undo it.
   static bool PutBack(const char16_t* path);
   // Whether a copy for the file at path is there (to take the file's lock
   // for PutBack only when one is).

@@ -83,10 +83,8 @@ void FlagTable::SetDefault() {
 
 ResultCode FlagTable::Load(FileStream& stream) {
   Free();
-  const int high = stream.ReadByte();
-  const int low = stream.ReadByte();
-  if (high < 0 || low < 0) return StreamFailure(stream);
-  const int32_t n = high * 256 + low;
+  const auto n = static_cast<int32_t>(ReadUInt16BE(stream));
+  if (stream.Failed()) return StreamFailure(stream);
   const uint64_t bytes = entryBytes * static_cast<uint64_t>(n);
   if (!StreamHasBytes(stream, bytes)) return StreamFailure(stream);
   if (!Reserve(n) && n > 0) return ResultOutOfMemory;

@@ -1,5 +1,6 @@
 #include "engine/lexicon/LexiconReaders.h"
 
+#include "engine/files/BigEndian.h"
 #include "engine/lexicon/LexiconFormat.h"
 
 namespace {
@@ -23,18 +24,15 @@ uint32_t ReadUInt32LE(FileStream& stream) {
 }
 
 uint32_t ReadUInt16BE(FileStream& stream) {
-  const uint32_t high = Byte(stream);
-  return high << 8 | Byte(stream);
+  return ReadBigEndian(2, [&] { return Byte(stream); });
 }
 
 uint32_t ReadUInt24BE(FileStream& stream) {
-  const uint32_t high = Byte(stream);
-  return high << 16 | ReadUInt16BE(stream);
+  return ReadBigEndian(3, [&] { return Byte(stream); });
 }
 
 uint32_t ReadUInt32BE(FileStream& stream) {
-  const uint32_t high = ReadUInt16BE(stream);
-  return high << 16 | ReadUInt16BE(stream);
+  return ReadBigEndian(4, [&] { return Byte(stream); });
 }
 
 uint32_t ReadMaskedByte(FileStream& stream) { return Byte(stream) ^ lexiconFormat::mask1; }

@@ -21,6 +21,7 @@
 #include <memory>
 #include <new>
 
+#include "engine/files/StreamExtent.h"
 #include "engine/lexicon/CostTable.h"
 #include "engine/lexicon/LexiconFormat.h"
 #include "engine/lexicon/LexiconReaders.h"
@@ -53,15 +54,6 @@ std::unique_ptr<T[]> NewArray(uint32_t count, bool& outOfMemory) {
   std::unique_ptr<T[]> array(new (std::nothrow) T[count]());
   if (array == nullptr) outOfMemory = true;
   return array;
-}
-
-// Whether the file holds the next bytes, found by reading the last of them;
-// the stream is put back where it stood.
-bool FileHolds(FileStream& stream, uint64_t bytes) {
-  if (bytes == 0) return true;
-  const uint64_t start = stream.Position();
-  if (!stream.Seek(start + bytes - 1) || stream.ReadByte() < 0) return false;
-  return stream.Seek(start);
 }
 
 // The section being read, before it becomes the graph's.
@@ -231,7 +223,7 @@ struct Section {
     counts.alternatives = ReadUInt24BE(stream);
     counts.targets = ReadUInt24BE(stream);
     counts.units = ReadUInt24BE(stream);
-    if (stream.Failed() || !FileHolds(stream, counts.Bytes())) return ResultBadLexiconFile;
+    if (stream.Failed() || !StreamHasBytes(stream, counts.Bytes())) return ResultBadLexiconFile;
     if (!Allocate()) return ResultOutOfMemory;
     ReadTextPool(stream);
     if (!ReadTargets(stream) || !ReadAlternatives(stream) || !ReadRules(stream) || !ReadStates(stream))

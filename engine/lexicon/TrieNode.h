@@ -9,6 +9,10 @@
 constexpr uint32_t noNode = 0xFFFFFF;
 constexpr uint32_t trieNodeLimit = noNode;
 
+// Nodes on the longest path a loaded trie may hold, root and terminal
+// included; real words are far shorter.
+constexpr uint32_t maxTrieDepth = 256;
+
 struct TrieNode {
   uint64_t code : 16;         // 0 marks a terminal node
   uint64_t firstChild : 24;   // first node of the child list; a terminal's value

@@ -1,7 +1,20 @@
 #include "engine/lexicon/WordTrie.h"
 
 #include <algorithm>
+#include <memory>
 #include <new>
+
+#include "engine/lexicon/LayOutSiblingLists.h"
+#include "engine/lexicon/LexiconFormat.h"
+#include "engine/lexicon/NodeStreamReader.h"
+
+namespace {
+
+// Room a store keeps beyond its word, and what it grows by.
+constexpr uint32_t spareNodes = 11;
+constexpr uint32_t growthNodes = 16;
+
+}  // namespace
 
 WordTrie::WordTrie(FlagTable& flagTable) : flagTable(&flagTable) { ClearIndex(); }
 
@@ -26,6 +39,24 @@ bool WordTrie::Reserve(uint32_t n) {
   if (!pool.Reserve(n)) return false;
   root = pool.Take();
   return true;
+}
+
+ResultCode WordTrie::Load(FileStream& stream) {
+  FreeNodes();
+  const int version = stream.ReadByte();
+  if (version != lexiconFormat::wordTrieVersion)
+    return version < 0 ? NodeStreamReader::StreamFailure(stream) : ResultBadLexiconFile;
+  if (const ResultCode flags = flagTable->Load(stream); flags != ResultOk) return flags;
+
+  std::unique_ptr<NodeStreamReader> reader(new (std::nothrow) NodeStreamReader(stream, pool));
+  if (!reader) return ResultOutOfMemory;
+  if (const ResultCode read = reader->Read(root); read != ResultOk) {
+    FreeNodes();
+    return read;
+  }
+  LayOutSiblingLists(pool, root);
+  FillIndex();
+  return ResultOk;
 }
 
 void WordTrie::FillIndex() {
@@ -97,4 +128,38 @@ void WordTrie::FillPairIndex() {
       if (code >= u'a') row[code - u'a'] = child;
     }
   }
+}
+
+// The word-store form: one chain from the root to a terminal, rewritten
+// for every word it takes.
+void WordTrie::ResetChain() {
+  const uint32_t capacity = pool.Capacity();
+  if (capacity == 0) return;
+  // The root first: in a pool of one node the terminal takes its place.
+  pool[0].code = u'+';
+  for (uint32_t i = 0; i + 1 < capacity; ++i) {
+    pool[i].firstChild = i + 1;
+    pool[i].nextSibling = noNode;
+  }
+  TrieNode& terminal = pool[capacity - 1];
+  terminal.code = 0;
+  terminal.firstChild = 0;
+  terminal.nextSibling = noNode;
+  pool.SetNextFree(capacity);
+  root = 0;
+}
+
+uint32_t WordTrie::StoreWord(const char16_t* word, uint32_t length) {
+  if (length > trieNodeLimit - growthNodes) return 0;
+  if (length + spareNodes >= pool.Capacity()) {
+    Reserve(length + growthNodes);
+    ResetChain();
+    if (pool.Capacity() < length + 2) return 0;
+  }
+  const uint32_t last = pool.Capacity() - 1;
+  pool[last].code = 0;
+  pool[last].firstChild = 0;
+  for (uint32_t i = 0; i < length; ++i) pool[last - length + i].code = word[i];
+  pool[root].firstChild = last - length;
+  return length + 1;
 }

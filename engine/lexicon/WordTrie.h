@@ -19,10 +19,6 @@
 #include "engine/lexicon/TrieNode.h"
 #include "engine/lexicon/TrieNodePool.h"
 
-// Nodes on the longest path a loaded trie may hold, root and terminal
-// included; real words are far shorter.
-constexpr uint32_t maxTrieDepth = 256;
-
 class WordTrie {
  public:
   explicit WordTrie(FlagTable& flagTable);
@@ -80,18 +76,11 @@ class WordTrie {
   const FlagTable& Flags() const { return *flagTable; }
 
  private:
-  struct LoadState;
-
-  uint32_t ReadNodes();
-  uint8_t NextByte();
-  uint8_t RefillReadAhead();
-  uint32_t NextBigEndian(int bytes);
   void ClearIndex();
   void FillIndex();
   bool HasRootPath() const;
   void FillRootIndex();
   void FillPairIndex();
-  void LayOutLists();
 
   // The root's children of the letters of the languages and beyond.
   static constexpr char16_t rootIndexSize = 0x180;
@@ -103,6 +92,4 @@ class WordTrie {
   std::unique_ptr<uint32_t[]> pairIndex;
   uint32_t root = noNode;
   FlagTable* flagTable;
-  // Only while Load runs.
-  LoadState* loading = nullptr;
 };

@@ -1,11 +1,10 @@
-// The anagram walk: every word of the trie made of exactly the word's
-// letters, each used once. The letters are sorted, so each distinct letter
-// is tried once per node, and a node is compared only up to the first
-// greater free letter. A hyphen of the lexicon is passed over at no cost
-// and never written, so no anagram has one.
-#include <algorithm>
+// The letters are sorted, so each distinct letter is tried once per node,
+// and a node is compared only up to the first greater free letter. A
+// hyphen of the lexicon is passed over at no cost and never written, so no
+// anagram has one.
+#include "engine/suggestions/AnagramSearch.h"
 
-#include "engine/suggestions/SuggestSearch.h"
+#include <algorithm>
 
 namespace {
 
@@ -14,7 +13,7 @@ constexpr char16_t usedLetter = u'*';
 
 }  // namespace
 
-void SuggestSearch::Anagram(char16_t* word, char16_t* start) {
+void AnagramSearch::Anagram(char16_t* word, char16_t* start) {
   if (trie->IsEmpty()) return;
   size_t n = 0;
   while (word[n] != 0) ++n;
@@ -25,7 +24,7 @@ void SuggestSearch::Anagram(char16_t* word, char16_t* start) {
   AnagramStep(Node(root).firstChild, word, n);
 }
 
-void SuggestSearch::AnagramStep(uint32_t list, char16_t* letters, size_t free) {
+void AnagramSearch::AnagramStep(uint32_t list, char16_t* letters, size_t free) {
   if (list == noNode || --suggester->stepsLeft < 0) return;
   if (free == 0 && Node(list).IsTerminal()) {
     *output = 0;

@@ -1,15 +1,12 @@
-// The rule-guided near-miss search behind suggestions: a depth-first walk
-// of the trie whose steps match the word's letters, make single edits
-// charged from the call's costs, or rewrite a span of the word as one of
-// the rule graph's alternatives, and hand every word end within the
-// ceiling to TakeCandidate. The order of the tries is part of the result,
-// since offers of equal cost keep their order: at each step the rules
-// first, then the nodes in code order; at a node the match, or else the
-// input-side edit, then the substitution, then the lexicon-side edit; the
-// remembered word end's compound continuation last.
+// The order of the tries is part of the result, since offers of equal
+// cost keep their order: at each step the rules first, then the nodes in
+// code order; at a node the match, or else the input-side edit, then the
+// substitution, then the lexicon-side edit; the remembered word end's
+// compound continuation last.
+#include "engine/suggestions/RuleGuidedSearch.h"
+
 #include <bit>
 
-#include "engine/suggestions/SuggestSearch.h"
 #include "engine/text/CharClassTable.h"
 #include "engine/text/WideString.h"
 
@@ -71,7 +68,7 @@ int32_t ComparePrefix(const char16_t* a, const char16_t* b) {
   return 0;
 }
 
-uint32_t SuggestSearch::RuleGuided(const char16_t* word, char16_t* start, int32_t cost) {
+uint32_t RuleGuidedSearch::RuleGuided(const char16_t* word, char16_t* start, int32_t cost) {
   if (trie->IsEmpty()) return ResultBadLexiconFile;
   char16_t upper[wordBufferUnits];
   size_t n = 0;
@@ -86,19 +83,19 @@ uint32_t SuggestSearch::RuleGuided(const char16_t* word, char16_t* start, int32_
   return ResultOk;
 }
 
-void SuggestSearch::Offer(const TrieNode& terminal, int32_t cost) {
+void RuleGuidedSearch::Offer(const TrieNode& terminal, int32_t cost) {
   *output = 0;
   suggester->TakeCandidate(*this, *flagTable, terminal, input, cost);
 }
 
 // The children of node, if it has any, as the next step's list.
-void SuggestSearch::Follow(uint32_t node, const Step& next) {
+void RuleGuidedSearch::Follow(uint32_t node, const Step& next) {
   const TrieNode& here = Node(node);
   if (here.IsTerminal() || here.firstChild == noNode) return;
   Guided(here.firstChild, next);
 }
 
-void SuggestSearch::Guided(uint32_t list, const Step& step) {
+void RuleGuidedSearch::Guided(uint32_t list, const Step& step) {
   if (list == noNode || step.cost > suggester->ceiling || --suggester->stepsLeft < 0) return;
   const int32_t pending = step.operation == opSubstitute ? context->costs[CostSubstitute] : 0;
   if (step.cost + pending <= suggester->ceiling) GuidedRules(list, step, pending);
@@ -110,7 +107,7 @@ void SuggestSearch::Guided(uint32_t list, const Step& step) {
   if (remembered != noNode && step.cost + pending <= suggester->ceiling) Offer(Node(remembered), step.cost + pending);
 }
 
-void SuggestSearch::GuidedRules(uint32_t list, const Step& step, int32_t pending) {
+void RuleGuidedSearch::GuidedRules(uint32_t list, const Step& step, int32_t pending) {
   const RuleState* state = step.state;
   if (state == nullptr) return;
   const size_t at = static_cast<size_t>(input - wordStart);
@@ -160,7 +157,7 @@ void SuggestSearch::GuidedRules(uint32_t list, const Step& step, int32_t pending
   }
 }
 
-void SuggestSearch::GuidedNode(uint32_t node, const Step& step, int32_t pending, uint32_t& remembered) {
+void RuleGuidedSearch::GuidedNode(uint32_t node, const Step& step, int32_t pending, uint32_t& remembered) {
   const TrieNode& here = Node(node);
   const auto code = static_cast<char16_t>(here.code);
   const char16_t u = input[0];

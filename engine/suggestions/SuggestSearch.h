@@ -1,49 +1,20 @@
-// The walker record of the suggestion and anagram searches over a word
-// trie: the suggester that takes what they find, the trie and its flag
-// table, the rule state a rule-guided walk starts in, and the cursors of
-// the word and of the candidate it spells. Built on the caller's stack for
-// one walk; it owns nothing.
+// The walker record that the suggestion and anagram searches over a word
+// trie share: the suggester that takes what they find, the trie and its
+// flag table, and the cursors of the word and of the candidate it spells.
+// Built on the caller's stack for one walk; it owns nothing.
 #pragma once
 
 #include <cstdint>
 
 #include "engine/checking/CheckContext.h"
 #include "engine/lexicon/FlagTable.h"
-#include "engine/lexicon/RuleGraph.h"
 #include "engine/lexicon/TrieNode.h"
 #include "engine/lexicon/WordTrie.h"
 #include "engine/suggestions/Suggester.h"
 
-// Copies text with its zero into destination; the units whose position bit
-// is set in positionMask (bit 0 the first) take the next bit of variant,
-// from bit 0 on: 1 maps the unit to upper case, 0 keeps it.
-void ApplyCaseVariant(char16_t* destination, const char16_t* text, uint32_t positionMask, uint32_t variant);
-// 0 when a is a prefix of b (the empty a included), else the difference of
-// the first unequal units as unsigned 16-bit values.
-int32_t ComparePrefix(const char16_t* a, const char16_t* b);
-
 struct SuggestSearch {
   SuggestSearch(Suggester& suggester, const WordTrie& trie, const FlagTable& flagTable)
       : suggester(&suggester), context(&suggester.context), trie(&trie), flagTable(&flagTable), root(trie.Root()) {}
-  // For a main lexicon's suggestion search, which starts in the graph's
-  // first state.
-  SuggestSearch(Suggester& suggester, const RuleGraph& rules, const WordTrie& trie, const FlagTable& flagTable)
-      : suggester(&suggester),
-        context(&suggester.context),
-        trie(&trie),
-        flagTable(&flagTable),
-        root(trie.Root()),
-        initialState(rules.InitialState()),
-        stateCount(rules.StateCount()) {}
-
-  // The near-miss search of a suggestion run: spells candidates from output
-  // (inside the context's candidate buffer) on and hands every word end
-  // within the ceiling to the suggester. 0, or ResultBadLexiconFile for an
-  // empty trie. The word is the context's word or lies inside it, so that
-  // the unit before it can be read, as the candidate's can.
-  uint32_t RuleGuided(const char16_t* word, char16_t* output, int32_t cost);
-  // Every word of exactly the word's letters, each once; sorts the word.
-  void Anagram(char16_t* word, char16_t* output);
 
   Suggester* suggester;
   CheckContext* context;
@@ -53,34 +24,12 @@ struct SuggestSearch {
   char16_t* output = nullptr;
   // The rest of the word still to be matched.
   const char16_t* input = nullptr;
-  const RuleState* initialState = &emptyRuleState;
-  uint32_t stateCount = 0;
 
- private:
-  // One step of the rule-guided walk over the list that starts at list.
-  struct Step {
-    int32_t cost;
-    int32_t operation;     // 0, or the edit that led here (101 to 104)
-    char16_t substituted;  // after a substitution: the lexicon's letter
-    uint32_t caseHistory;
-    const RuleState* state;
-    bool single;  // only the list's first node
-    uint32_t emptyRewrites;  // rewrites in a row that read and wrote nothing
-  };
-  void Guided(uint32_t list, const Step& step);
-  void GuidedRules(uint32_t list, const Step& step, int32_t pending);
-  void GuidedNode(uint32_t node, const Step& step, int32_t pending, uint32_t& remembered);
-  void Follow(uint32_t node, const Step& next);
-  void Offer(const TrieNode& terminal, int32_t cost);
-  void AnagramStep(uint32_t list, char16_t* letters, size_t free);
+ protected:
   // Room to write count more units and a zero behind them.
   bool Fits(size_t count) const { return output + count < candidateEnd; }
-
-  const char16_t* wordStart = nullptr;
-  // The rule-guided walk's copy of the word in upper case, and the end of
-  // the buffer it spells into.
-  const char16_t* upperWord = nullptr;
-  const char16_t* candidateEnd = nullptr;
-
   const TrieNode& Node(uint32_t index) const { return trie->Node(index); }
+
+  // The end of the buffer the walk spells into.
+  const char16_t* candidateEnd = nullptr;
 };

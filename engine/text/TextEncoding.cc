@@ -5,15 +5,15 @@
 // pairs both ways, so that a rewrite keeps them.
 #include "engine/text/TextEncoding.h"
 
+#include <string_view>
+
 #include "platform/Platform.h"
+#include "platform/Utf8.h"
 
 namespace {
 
 constexpr char16_t lineFeed = u'\n';
 constexpr char16_t carriageReturn = u'\r';
-
-bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
 bool CodePageOf(TextEncoding encoding, platform::CodePage& page) {
   switch (encoding) {
@@ -39,50 +39,21 @@ char16_t FromCodePage(platform::CodePage page, uint8_t byte) {
   return platform::ByteToUnit(page, byte, unit) ? unit : byte;
 }
 
-char16_t ReadUtf8(FileStream& stream, uint8_t lead) {
-  int continuations;
-  uint32_t value;
-  if (lead < 0x80) return lead;
-  if (lead < 0xC0) return lineFeed;
-  if (lead < 0xE0) {
-    continuations = 1, value = lead & 0x1F;
-  } else if (lead < 0xF0) {
-    continuations = 2, value = lead & 0x0F;
-  } else if (lead < 0xF8) {
-    continuations = 3, value = lead & 0x07;
-  } else if (lead < 0xFC) {
-    continuations = 4, value = lead & 0x03;
-  } else if (lead < 0xFE) {
-    continuations = 5, value = lead & 0x01;
-  } else {
-    return lineFeed;
-  }
-  for (int i = 0; i < continuations; ++i) {
-    const int byte = stream.ReadByte();
-    if (byte < 0 || (byte & 0xC0) != 0x80) return lineFeed;
-    value = (value << 6) | (static_cast<uint32_t>(byte) & 0x3F);
-  }
-  if (continuations == 3 && value >= 0x10000 && value <= 0x10FFFF) {
-    value -= 0x10000;
-    stream.PutBackUnit(static_cast<char16_t>(0xDC00 + (value & 0x3FF)));
-    return static_cast<char16_t>(0xD800 + (value >> 10));
-  }
-  return static_cast<char16_t>(value & 0xFFFF);
+char16_t ReadUtf8(EncodedStream& text, uint8_t lead) {
+  const platform::Utf8Char c =
+      platform::ReadUtf8Char(lead, [&] { return text.stream.ReadByte(); }, platform::Utf8Reading::Lenient);
+  if (c.fault != platform::Utf8Fault::None) return lineFeed;
+  char16_t units[2];
+  if (platform::EncodeUtf16Char(c.value, units) == 2) text.PutBackUnit(units[1]);
+  return units[0];
 }
 
-bool WriteUtf8(FileStream& stream, uint32_t value) {
-  if (value < 0x80) return stream.WriteByte(static_cast<uint8_t>(value));
-  if (value < 0x800)
-    return stream.WriteByte(static_cast<uint8_t>(0xC0 | (value >> 6))) &&
-           stream.WriteByte(static_cast<uint8_t>(0x80 | (value & 0x3F)));
-  if (value < 0x10000)
-    return stream.WriteByte(static_cast<uint8_t>(0xE0 | (value >> 12))) &&
-           stream.WriteByte(static_cast<uint8_t>(0x80 | ((value >> 6) & 0x3F))) &&
-           stream.WriteByte(static_cast<uint8_t>(0x80 | (value & 0x3F)));
-  return stream.WriteByte(static_cast<uint8_t>(0xF0 | (value >> 18))) &&
-         stream.WriteByte(static_cast<uint8_t>(0x80 | ((value >> 12) & 0x3F))) &&
-         stream.WriteByte(static_cast<uint8_t>(0x80 | ((value >> 6) & 0x3F))) &&
-         stream.WriteByte(static_cast<uint8_t>(0x80 | (value & 0x3F)));
+bool WriteUtf8(FileStream& stream, char32_t value) {
+  uint8_t bytes[4];
+  const size_t count = platform::EncodeUtf8Char(value, bytes);
+  for (size_t i = 0; i < count; ++i)
+    if (!stream.WriteByte(bytes[i])) return false;
+  return true;
 }
 
 bool RoundTrips(platform::CodePage page, char16_t unit) {
@@ -129,8 +100,9 @@ bool WriteByteOrderMark(FileStream& stream, TextEncoding encoding) {
   }
 }
 
-char16_t ReadEncodedChar(FileStream& stream, TextEncoding encoding) {
-  if (stream.HasPendingUnit()) return stream.TakePendingUnit();
+char16_t ReadEncodedChar(EncodedStream& text, TextEncoding encoding) {
+  if (text.HasPendingUnit()) return text.TakePendingUnit();
+  FileStream& stream = text.stream;
   const int byte = stream.ReadByte();
   if (byte < 0) return lineFeed;
   const auto b = static_cast<uint8_t>(byte);
@@ -145,7 +117,7 @@ char16_t ReadEncodedChar(FileStream& stream, TextEncoding encoding) {
     case EncodingCp1252:
       return FromCodePage(platform::CodePage::Windows1252, b);
     case EncodingUtf8:
-      return ReadUtf8(stream, b);
+      return ReadUtf8(text, b);
     case EncodingUtf16BE:
     case EncodingUtf16LE: {
       const int next = stream.ReadByte();
@@ -158,20 +130,21 @@ char16_t ReadEncodedChar(FileStream& stream, TextEncoding encoding) {
   }
 }
 
-bool ReadEncodedLine(FileStream& stream, char16_t* buffer, size_t capacity, TextEncoding encoding) {
+bool ReadEncodedLine(EncodedStream& text, char16_t* buffer, size_t capacity, TextEncoding encoding) {
+  const FileStream& stream = text.stream;
   if (capacity == 0) return false;
-  if (!stream.HasPendingUnit() && (stream.AtEnd() || stream.Failed())) return false;
+  if (!text.HasPendingUnit() && (stream.AtEnd() || stream.Failed())) return false;
   size_t stored = 0;
   while (stored + 1 < capacity) {
-    const char16_t unit = ReadEncodedChar(stream, encoding);
+    const char16_t unit = ReadEncodedChar(text, encoding);
     if (unit == lineFeed) {
       if (stored == 0 && (stream.AtEnd() || stream.Failed())) return false;
       break;
     }
     if (unit == carriageReturn) {
       // A lone CR ends the line as well; what follows it starts the next.
-      const char16_t next = ReadEncodedChar(stream, encoding);
-      if (next != lineFeed) stream.PutBackUnit(next);
+      const char16_t next = ReadEncodedChar(text, encoding);
+      if (next != lineFeed) text.PutBackUnit(next);
       break;
     }
     buffer[stored++] = unit;
@@ -199,14 +172,10 @@ bool WriteEncodedChar(FileStream& stream, char16_t unit, TextEncoding encoding) 
 }
 
 bool WriteEncodedLine(FileStream& stream, const char16_t* line, TextEncoding encoding) {
-  for (size_t i = 0; line[i] != 0; ++i) {
-    bool written;
-    if (encoding == EncodingUtf8 && IsHighSurrogate(line[i]) && IsLowSurrogate(line[i + 1])) {
-      written = WriteUtf8(stream, 0x10000 + ((uint32_t{line[i]} - 0xD800) << 10) + (line[i + 1] - 0xDC00u));
-      ++i;
-    } else {
-      written = WriteEncodedChar(stream, line[i], encoding);
-    }
+  const std::u16string_view text(line);
+  for (size_t i = 0; i < text.size();) {
+    const bool written = encoding == EncodingUtf8 ? WriteUtf8(stream, platform::NextUtf16Char(text, i))
+                                                  : WriteEncodedChar(stream, text[i++], encoding);
     if (!written) return false;
   }
   return WriteEncodedChar(stream, carriageReturn, encoding) && WriteEncodedChar(stream, lineFeed, encoding);

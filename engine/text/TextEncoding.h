@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/files/FileStream.h"
+#include "engine/text/EncodedStream.h"
 
 using TextEncoding = uint32_t;
 
@@ -25,14 +26,14 @@ bool WriteByteOrderMark(FileStream& stream, TextEncoding encoding);
 
 // One UTF-16 unit; U+000A at the end, on a failure and for a malformed
 // UTF-8 sequence. A 4-byte UTF-8 sequence of U+10000 to U+10FFFF gives its
-// surrogate pair, one unit per call (the low one waits in the stream); other
+// surrogate pair, one unit per call (the low one waits in text); other
 // values keep their low 16 bits.
-char16_t ReadEncodedChar(FileStream& stream, TextEncoding encoding);
+char16_t ReadEncodedChar(EncodedStream& text, TextEncoding encoding);
 // A zero-terminated line without its line end (LF, CR LF or a lone CR);
 // false when nothing more can be read: at the end, and once the stream has
 // failed (Broken tells a read error from the end). A line longer than
 // capacity - 1 units comes in pieces.
-bool ReadEncodedLine(FileStream& stream, char16_t* buffer, size_t capacity, TextEncoding encoding);
+bool ReadEncodedLine(EncodedStream& text, char16_t* buffer, size_t capacity, TextEncoding encoding);
 
 // False when a byte could not be written. In UTF-8 a lone surrogate is
 // written as three bytes.

@@ -2,9 +2,12 @@
 
 #include "engine/CheckCommands.h"
 #include "engine/InterfaceRecords.h"
+#include "engine/files/FileSystem.h"
 #include "engine/text/WideString.h"
 
+#include <cstdlib>
 #include <exception>
+#include <new>
 
 namespace {
 
@@ -55,9 +58,87 @@ ResultCode UserList::GetReplacement(char16_t* buffer, uint32_t capacity, uint8_t
   return 1;
 }
 
+ResultCode UserList::Load(const char16_t* listPath, uint32_t createIfMissing) {
+  const UserListFile file(listPath);
+  if (const ResultCode restored = file.PutBackUnfinishedSave(nullptr); restored != ResultOk) return restored;
+  UserListFile::Content content;
+  const ResultCode read = file.Read(createIfMissing, content);
+  fileStatus = content.status;
+  if (read == ResultUserListMissing) return read;
+
+  char16_t* copy = WideDuplicate(listPath);
+  if (copy == nullptr) return ResultOutOfMemory;
+  std::free(path);
+  path = copy;
+  encoding = content.encoding;
+  language = content.language;
+  readOnly = content.readOnly;
+  if (read != ResultOk) {
+    entries.Release();
+    return read;
+  }
+  entries = std::move(content.entries);
+  dirty = content.created ? 1 : 0;
+  return ResultOk;
+}
+
+ResultCode UserList::ReloadIfChanged(const char16_t* listPath) {
+  platform::FileStatus now{};
+  const int status = GetFileStatus(listPath, now);
+  if (now.size == fileStatus.size && now.modified == fileStatus.modified) return ResultOk;
+  if (status != 0) return ResultUserListMissing;
+  // All or nothing: when the new content cannot be read, the list keeps what
+  // it had, and the next change tries again.
+  UserListFile::Content content;
+  const ResultCode read = UserListFile(listPath).Read(0, content);
+  if (read != ResultOk) return read;
+  try {
+    ReplayUnsaved(content);
+  } catch (const std::exception&) {
+    return ResultOutOfMemory;
+  }
+  entries = std::move(content.entries);
+  language = content.language;
+  readOnly = content.readOnly;
+  fileStatus = content.status;
+  dirty = unsaved.empty() ? 0 : 1;
+  return ResultOk;
+}
+
+void UserList::ReplayUnsaved(UserListFile::Content& content) {
+  // Words that the file's new encoding cannot hold keep the list in the
+  // one that took them.
+  bool keepEncoding = false;
+  for (const UnsavedChange& change : unsaved) {
+    switch (change.change) {
+      case changeAdd:
+        if (content.entries.Insert(change.text.c_str()) != ResultOk) throw std::bad_alloc();
+        keepEncoding = keepEncoding || !IsRepresentable(change.text.c_str(), content.encoding);
+        break;
+      case changeDelete:
+        content.entries.Remove(change.text.c_str());
+        break;
+      case changeClear:
+        content.entries.Release();
+        break;
+    }
+  }
+  if (!keepEncoding) encoding = content.encoding;
+}
+
+ResultCode UserList::Save(const char16_t* listPath) {
+  platform::FileStatus saved{};
+  const ResultCode result = UserListFile(listPath).Save({entries, language, encoding}, saved);
+  if (result != ResultOk) return result;
+  fileStatus = saved;
+  dirty = 0;
+  unsaved.clear();
+  return ResultOk;
+}
+
 ResultCode UserList::BeginChange(const FileChangeLock& lock) {
   if (path == nullptr || !lock.Held()) return ResultOk;
-  if (const ResultCode restored = PutBackUnfinishedSave(path, &lock); restored != ResultOk) return restored;
+  if (const ResultCode restored = UserListFile(path).PutBackUnfinishedSave(&lock); restored != ResultOk) return restored;
   return ReloadIfChanged(path);
 }
 

@@ -7,11 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/files/FileSystem.h"
+#include "engine/files/FileChangeLock.h"
 #include "engine/lexicon/AnalysisList.h"
 #include "engine/lexicon/Lexicon.h"
 #include "engine/text/TextEncoding.h"
 #include "engine/userlists/EntryStore.h"
+#include "engine/userlists/UserListFile.h"
 #include "platform/Platform.h"
 
 struct CheckOutput;
@@ -25,10 +26,6 @@ constexpr uint32_t ListKindExclusion = 4;
 constexpr uint8_t changeAdd = 1;
 constexpr uint8_t changeDelete = 2;
 constexpr uint8_t changeClear = 3;
-
-// Sets language when the line is a language line: "#LID", any blanks and
-// TABs, then decimal digits.
-void ParseLanguageLine(const char16_t* line, uint32_t& language);
 
 class UserList : public Lexicon {
  public:
@@ -57,29 +54,9 @@ class UserList : public Lexicon {
   const char16_t* Entry(size_t index) const { return entries.Entry(index); }
 
  private:
-  // What one reading of the list's file produced; put into the list only as
-  // a whole.
-  struct FileContent {
-    EntryStore entries;
-    platform::FileStatus status{};
-    uint32_t language = 0xFFFF;
-    TextEncoding encoding = EncodingCp1252;
-    bool readOnly = false;
-    bool created = false;
-  };
-
-  ResultCode ReadFile(const char16_t* path, uint32_t createIfMissing, FileContent& content) const;
+  // Writes the list whole to its file (UserListFile); once saved, the
+  // list takes the file's new snapshot and has nothing left unsaved.
   ResultCode Save(const char16_t* path);
-  // Rewrites the list's own file, for a folder that takes no new file.
-  ResultCode SaveInPlace(const char16_t* path);
-  bool RestoreInPlace(const char16_t* path, const std::string& oldBytes);
-  // Puts back what a save in place that was killed half way replaced,
-  // under the file's change lock (taken here when held is null).
-  static ResultCode PutBackUnfinishedSave(const char16_t* path, const FileChangeLock* held);
-  // After a successful save: the file's new snapshot (or the status of
-  // the file at path, after a save in place), and nothing left unsaved.
-  ResultCode Saved(const platform::FileStatus& status);
-  ResultCode Saved(const char16_t* path);
   // A change of a file-backed list runs under the file's change lock: the
   // file is read again when another program saved it since (BeginChange),
   // the change is made and kept in unsaved, and the list saved (EndChange).
@@ -90,12 +67,11 @@ class UserList : public Lexicon {
   // Notes a change of a file-backed list before it is made; false when
   // memory runs out.
   bool Remember(uint8_t change, const char16_t* text);
-  ResultCode WriteContent(FileStream& stream) const;
   // Reads the file again when another program changed it since the list
   // last saw it, and makes the unsaved changes again on what it holds; a
   // failed re-read leaves the list as it was.
   ResultCode ReloadIfChanged(const char16_t* path);
-  void ReplayUnsaved(FileContent& content);
+  void ReplayUnsaved(UserListFile::Content& content);
   bool IsPairList() const { return kind == ListKindReplaceOffer || kind == ListKindReplaceFinal; }
 
   const uint32_t kind;

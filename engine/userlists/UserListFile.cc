@@ -1,17 +1,13 @@
-// A word list or exclusion list and its text file: one entry per line, an
-// optional byte-order mark, comment lines and a "#LID" language line. The
-// file is read whole when the list opens and rewritten whole after every
-// change, so it always holds the list as it stands.
+#include "engine/userlists/UserListFile.h"
+
 #include <cstdio>
-#include <cstdlib>
 #include <exception>
-#include <new>
+#include <memory>
 #include <string>
 
 #include "engine/files/FileSystem.h"
 #include "engine/files/RollbackCopy.h"
 #include "engine/text/WideString.h"
-#include "engine/userlists/UserList.h"
 
 namespace {
 
@@ -35,11 +31,11 @@ void AppendStoredForm(std::u16string& out, const std::u16string& line) {
 
 // One whole line of the file, however long: a piece that fills the buffer
 // continues on the next read.
-bool ReadWholeLine(FileStream& stream, TextEncoding encoding, std::u16string& line) {
+bool ReadWholeLine(EncodedStream& text, TextEncoding encoding, std::u16string& line) {
   char16_t buffer[lineCapacity];
   line.clear();
   bool any = false;
-  while (ReadEncodedLine(stream, buffer, lineCapacity, encoding)) {
+  while (ReadEncodedLine(text, buffer, lineCapacity, encoding)) {
     any = true;
     const size_t length = WideLength(buffer);
     line.append(buffer, length);
@@ -60,25 +56,26 @@ void ParseLanguageLine(const char16_t* line, uint32_t& language) {
   language = value;
 }
 
-ResultCode UserList::ReadFile(const char16_t* listPath, uint32_t createIfMissing, FileContent& content) const {
-  GetFileStatus(listPath, content.status);
-  std::unique_ptr<FileStream> stream = OpenFileStream(listPath, OpenRead | OpenBinary);
+ResultCode UserListFile::Read(uint32_t createIfMissing, Content& content) const {
+  GetFileStatus(path, content.status);
+  std::unique_ptr<FileStream> stream = OpenFileStream(path, OpenRead | OpenBinary);
   if (!stream) {
     // Only a file that is not there may be started afresh: one that exists
     // but cannot be read (a folder, no permission) is never replaced.
-    if (createIfMissing == 0 || FileExists(listPath)) return ResultUserListMissing;
+    if (createIfMissing == 0 || FileExists(path)) return ResultUserListMissing;
     content.created = true;
     return ResultOk;
   }
   content.encoding = DetectByteOrderMark(*stream);
   if (content.encoding == EncodingLatin1) content.encoding = EncodingCp1252;
-  content.readOnly = TestFileAccess(listPath, 2) != 0;
+  content.readOnly = TestFileAccess(path, 2) != 0;
   if (content.status.size < -1) return ResultUserListReadError;
 
   try {
     std::u16string line, stored;
     bool languageSeen = false;
-    while (ReadWholeLine(*stream, content.encoding, line)) {
+    EncodedStream text(*stream);
+    while (ReadWholeLine(text, content.encoding, line)) {
       if (!line.empty() && line[0] == u'#') {
         if (!languageSeen) ParseLanguageLine(line.c_str(), content.language);
         languageSeen = true;
@@ -103,79 +100,14 @@ ResultCode UserList::ReadFile(const char16_t* listPath, uint32_t createIfMissing
   return ResultOk;
 }
 
-ResultCode UserList::Load(const char16_t* listPath, uint32_t createIfMissing) {
-  if (const ResultCode restored = PutBackUnfinishedSave(listPath, nullptr); restored != ResultOk) return restored;
-  FileContent content;
-  const ResultCode read = ReadFile(listPath, createIfMissing, content);
-  fileStatus = content.status;
-  if (read == ResultUserListMissing) return read;
-
-  char16_t* copy = WideDuplicate(listPath);
-  if (copy == nullptr) return ResultOutOfMemory;
-  std::free(path);
-  path = copy;
-  encoding = content.encoding;
-  language = content.language;
-  readOnly = content.readOnly;
-  if (read != ResultOk) {
-    entries.Release();
-    return read;
-  }
-  entries = std::move(content.entries);
-  dirty = content.created ? 1 : 0;
-  return ResultOk;
-}
-
-ResultCode UserList::ReloadIfChanged(const char16_t* listPath) {
-  platform::FileStatus now{};
-  const int status = GetFileStatus(listPath, now);
-  if (now.size == fileStatus.size && now.modified == fileStatus.modified) return ResultOk;
-  if (status != 0) return ResultUserListMissing;
-  // All or nothing: when the new content cannot be read, the list keeps what
-  // it had, and the next change tries again.
-  FileContent content;
-  const ResultCode read = ReadFile(listPath, 0, content);
-  if (read != ResultOk) return read;
-  try {
-    ReplayUnsaved(content);
-  } catch (const std::exception&) {
-    return ResultOutOfMemory;
-  }
-  entries = std::move(content.entries);
-  language = content.language;
-  readOnly = content.readOnly;
-  fileStatus = content.status;
-  dirty = unsaved.empty() ? 0 : 1;
-  return ResultOk;
-}
-
-void UserList::ReplayUnsaved(FileContent& content) {
-  // Words that the file's new encoding cannot hold keep the list in the
-  // one that took them.
-  bool keepEncoding = false;
-  for (const UnsavedChange& change : unsaved) {
-    switch (change.change) {
-      case changeAdd:
-        if (content.entries.Insert(change.text.c_str()) != ResultOk) throw std::bad_alloc();
-        keepEncoding = keepEncoding || !IsRepresentable(change.text.c_str(), content.encoding);
-        break;
-      case changeDelete:
-        content.entries.Remove(change.text.c_str());
-        break;
-      case changeClear:
-        content.entries.Release();
-        break;
-    }
-  }
-  if (!keepEncoding) encoding = content.encoding;
-}
-
-ResultCode UserList::WriteContent(FileStream& stream) const {
+ResultCode UserListFile::WriteContent(FileStream& stream, const Text& text) {
+  const EntryStore& entries = text.entries;
+  const TextEncoding encoding = text.encoding;
   if (entries.GetCount() == 0) return ResultOk;
   bool written = WriteByteOrderMark(stream, encoding);
-  if (language != 0 && language != 0xFFFF) {
+  if (text.language != 0 && text.language != 0xFFFF) {
     char number[32];
-    std::snprintf(number, sizeof number, "#LID %ld", static_cast<long>(static_cast<int32_t>(language)));
+    std::snprintf(number, sizeof number, "#LID %ld", static_cast<long>(static_cast<int32_t>(text.language)));
     char16_t line[32];
     size_t i = 0;
     for (; number[i] != 0; ++i) line[i] = static_cast<unsigned char>(number[i]);
@@ -192,9 +124,9 @@ ResultCode UserList::WriteContent(FileStream& stream) const {
   return written ? ResultOk : ResultUserListWriteFailed;
 }
 
-ResultCode UserList::Save(const char16_t* listPath) {
+ResultCode UserListFile::Save(const Text& text, platform::FileStatus& saved) const {
   // A read-only file is not rewritten, whoever runs the host.
-  if (FileExists(listPath) && TestFileAccess(listPath, 2) != 0) return ResultUserListWriteFailed;
+  if (FileExists(path) && TestFileAccess(path, 2) != 0) return ResultUserListWriteFailed;
 
   // The new content goes to a file of its own beside the list's, which then
   // takes the list file's place in one step: a failure at any point leaves
@@ -204,48 +136,42 @@ ResultCode UserList::Save(const char16_t* listPath) {
   // files lie beside the target were left by saves that were killed.
   std::u16string target, temporary;
   std::unique_ptr<FileStream> stream;
-  if (FinalPath(listPath, target)) {
+  if (FinalPath(path, target)) {
     RemoveLeftoversBeside(target.c_str());
     stream = CreateFileBeside(target.c_str(), temporary);
   }
   // No file can be made in the folder, or the link leads nowhere that can
   // be named; the list's own file may still be writable.
-  if (!stream) return SaveInPlace(listPath);
-  const bool written = WriteContent(*stream) == ResultOk && stream->Commit();
+  if (!stream) return SaveInPlace(text, saved);
+  const bool written = WriteContent(*stream, text) == ResultOk && stream->Commit();
   const bool closed = stream->Close();
   stream.reset();
   // The snapshot is the new file's own, taken before it is in place: once
   // it is, another process may take the list's lock on it and save again
   // before this one could look.
-  platform::FileStatus saved{};
   if (!written || !closed || GetFileStatus(temporary.c_str(), saved) != 0 ||
       !ReplaceFile(temporary.c_str(), target.c_str())) {
     RemoveFile(temporary.c_str());
     return ResultUserListWriteFailed;
   }
-  return Saved(saved);
-}
-
-ResultCode UserList::Saved(const platform::FileStatus& status) {
-  fileStatus = status;
-  dirty = 0;
-  unsaved.clear();
   return ResultOk;
 }
 
-ResultCode UserList::Saved(const char16_t* listPath) {
-  platform::FileStatus status{};
-  GetFileStatus(listPath, status);
-  return Saved(status);
-}
-
-ResultCode UserList::SaveInPlace(const char16_t* listPath) {
-  if (!FileExists(listPath)) {
-    // Nothing there to keep: the file is written afresh.
-    std::unique_ptr<FileStream> stream = OpenFileStream(listPath, OpenWrite | OpenTruncate | OpenBinary);
+ResultCode UserListFile::SaveInPlace(const Text& text, platform::FileStatus& saved) const {
+  if (!FileExists(path)) {
+    // Nothing there to keep: the file is written afresh, and goes again
+    // when it could not be written whole.
+    std::unique_ptr<FileStream> stream = OpenFileStream(path, OpenWrite | OpenTruncate | OpenBinary);
     if (!stream) return ResultUserListWriteFailed;
-    const bool written = WriteContent(*stream) == ResultOk && stream->Commit();
-    return stream->Close() && written ? Saved(listPath) : ResultUserListWriteFailed;
+    const bool written = WriteContent(*stream, text) == ResultOk && stream->Commit();
+    const bool closed = stream->Close();
+    stream.reset();
+    if (!(written && closed)) {
+      RemoveFile(path);
+      return ResultUserListWriteFailed;
+    }
+    GetFileStatus(path, saved);
+    return ResultOk;
   }
 
   // The one copy of the list is rewritten: what it held is kept first where
@@ -254,9 +180,9 @@ ResultCode UserList::SaveInPlace(const char16_t* listPath) {
   // full disk fails the save with the file untouched. Where nothing can be
   // reserved, the old bytes are written back should the new ones not fit.
   FileStream counter{FileStream::CountOnly{}};
-  if (WriteContent(counter) != ResultOk) return ResultUserListWriteFailed;
+  if (WriteContent(counter, text) != ResultOk) return ResultUserListWriteFailed;
   const uint64_t newLength = counter.Position();
-  std::unique_ptr<FileStream> stream = OpenFileStream(listPath, OpenRead | OpenWrite | OpenBinary);
+  std::unique_ptr<FileStream> stream = OpenFileStream(path, OpenRead | OpenWrite | OpenBinary);
   if (!stream) return ResultUserListWriteFailed;
   const int64_t oldLength = stream->Length();
   if (oldLength < 0) return ResultUserListWriteFailed;
@@ -269,7 +195,7 @@ ResultCode UserList::SaveInPlace(const char16_t* listPath) {
   if (stream->ReadBlock(oldBytes.data(), oldBytes.size()) != oldBytes.size() || !stream->Seek(0))
     return ResultUserListWriteFailed;
   RollbackCopy rollback;
-  if (oldLength > 0) rollback.Keep(listPath, oldBytes);
+  if (oldLength > 0) rollback.Keep(path, oldBytes);
   switch (stream->Reserve(newLength)) {
     case platform::Reservation::Made:
     case platform::Reservation::Unsupported:
@@ -280,30 +206,33 @@ ResultCode UserList::SaveInPlace(const char16_t* listPath) {
       rollback.Discard();
       return ResultUserListWriteFailed;
   }
-  const bool written = WriteContent(*stream) == ResultOk && stream->SetLength(newLength) && stream->Commit();
+  const bool written = WriteContent(*stream, text) == ResultOk && stream->SetLength(newLength) && stream->Commit();
   const bool closed = stream->Close();
   stream.reset();
+  // A copy that stays would be put back over the new content by the next
+  // reader: the save then counts as failed, which it will be.
   if (written && closed) {
-    rollback.Discard();
-    return Saved(listPath);
+    if (!rollback.Discard()) return ResultUserListWriteFailed;
+    GetFileStatus(path, saved);
+    return ResultOk;
   }
   // A file that could not be given its old bytes back keeps its copy for
   // the next reader.
-  if (oldLength == 0 || RestoreInPlace(listPath, oldBytes)) rollback.Discard();
+  if (oldLength == 0 || RestoreInPlace(oldBytes)) rollback.Discard();
   return ResultUserListWriteFailed;
 }
 
-ResultCode UserList::PutBackUnfinishedSave(const char16_t* listPath, const FileChangeLock* held) {
-  if (!RollbackCopy::Exists(listPath)) return ResultOk;
+ResultCode UserListFile::PutBackUnfinishedSave(const FileChangeLock* held) const {
+  if (!RollbackCopy::Exists(path)) return ResultOk;
   // Only under the lock: the copy may be that of a save running now.
-  if (held != nullptr) return RollbackCopy::PutBack(listPath) ? ResultOk : ResultUserListReadError;
-  const FileChangeLock lock(listPath);
+  if (held != nullptr) return RollbackCopy::PutBack(path) ? ResultOk : ResultUserListReadError;
+  const FileChangeLock lock(path);
   if (!lock.Held()) return ResultUserListReadError;
-  return RollbackCopy::PutBack(listPath) ? ResultOk : ResultUserListReadError;
+  return RollbackCopy::PutBack(path) ? ResultOk : ResultUserListReadError;
 }
 
-bool UserList::RestoreInPlace(const char16_t* listPath, const std::string& oldBytes) {
-  std::unique_ptr<FileStream> stream = OpenFileStream(listPath, OpenRead | OpenWrite | OpenBinary);
+bool UserListFile::RestoreInPlace(const std::string& oldBytes) const {
+  std::unique_ptr<FileStream> stream = OpenFileStream(path, OpenRead | OpenWrite | OpenBinary);
   if (!stream) return false;
   bool written = true;
   for (size_t i = 0; written && i < oldBytes.size(); ++i) written = stream->WriteByte(static_cast<uint8_t>(oldBytes[i]));

@@ -9,8 +9,10 @@
 #include "platform/Platform.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstdint>
+#include <iterator>
 #include <string>
 
 namespace platform::failures {
@@ -28,6 +30,19 @@ std::atomic<bool> reserveUnsupported{false};
 // Set before the layer is put in force and cleared after it is taken away.
 std::u16string refusedWide;
 std::string refusedNarrow;
+
+constexpr size_t callKinds = std::size(everyFileCall);
+std::array<std::atomic<int64_t>, callKinds> callCounts{};
+// The kind of call that fails, and the count at which it does.
+std::atomic<int> failingCall{-1};
+std::atomic<int64_t> failingCount{0};
+
+// Counts the call; true when it is the one asked to fail.
+bool Fails(FileCall call) {
+  const auto kind = static_cast<size_t>(call);
+  const int64_t count = ++callCounts[kind];
+  return failingCall.load() == static_cast<int>(kind) && count == failingCount.load();
+}
 
 bool Refused(const char16_t* path) { return !refusedWide.empty() && refusedWide == path; }
 bool Refused(const char* path) { return !refusedNarrow.empty() && refusedNarrow == path; }
@@ -60,6 +75,7 @@ void LimitToDisk(uint64_t position, size_t& size) {
 
 template <class Char>
 File* Open(File* (*open)(const Char*, FileMode), const Char* path, FileMode mode) {
+  if (Fails(FileCall::Open)) return nullptr;
   if (path != nullptr && openFails.exchange(false)) return nullptr;
   return open(path, mode);
 }
@@ -70,6 +86,7 @@ File* OpenNarrow(const char* path, FileMode mode) { return Open(system.openNarro
 template <class Char>
 File* CreateBeside(File* (*create)(const Char*, std::basic_string<Char>&), const Char* path,
                    std::basic_string<Char>& created) {
+  if (Fails(FileCall::CreateBeside)) return nullptr;
   if (path != nullptr && (Refused(path) || openFails.exchange(false))) return nullptr;
   return create(path, created);
 }
@@ -83,7 +100,7 @@ File* CreateBesideNarrow(const char* path, std::string& created) {
 }
 
 int64_t Read(File* file, void* buffer, size_t size) {
-  if (file == nullptr) return -1;
+  if (Fails(FileCall::Read) || file == nullptr) return -1;
   if (!Limit(readsLeft, size)) return -1;
   const int64_t count = system.read(file, buffer, size);
   if (count > 0) Count(readsLeft, static_cast<size_t>(count));
@@ -92,7 +109,7 @@ int64_t Read(File* file, void* buffer, size_t size) {
 
 // A write that is cut short writes what may pass and reports failure.
 bool Write(File* file, const void* buffer, size_t size) {
-  if (file == nullptr) return false;
+  if (Fails(FileCall::Write) || file == nullptr) return false;
   size_t allowed = size;
   if (!Limit(writesLeft, allowed)) return false;
   if (const int64_t position = system.position(file); position >= 0)
@@ -103,6 +120,7 @@ bool Write(File* file, const void* buffer, size_t size) {
 }
 
 Reservation Reserve(File* file, uint64_t length) {
+  if (Fails(FileCall::Reserve)) return Reservation::NoSpace;
   if (file != nullptr) {
     if (reserveUnsupported.load()) return Reservation::Unsupported;
     const int64_t full = diskFullAt.load();
@@ -113,6 +131,7 @@ Reservation Reserve(File* file, uint64_t length) {
 
 template <class Char>
 bool Replace(bool (*replace)(const Char*, const Char*), const Char* replacement, const Char* target) {
+  if (Fails(FileCall::Replace)) return false;
   if (replacement != nullptr && target != nullptr && replaceFails.exchange(false)) return false;
   return replace(replacement, target);
 }
@@ -127,8 +146,39 @@ bool ReplaceNarrow(const char* replacement, const char* target) {
 
 int64_t Position(File* file) { return system.position(file); }
 
-const FileCalls failingCalls{OpenWide, OpenNarrow, CreateBesideWide, CreateBesideNarrow, Read,
-                             Write,    Reserve,    ReplaceWide,      ReplaceNarrow,      Position};
+bool Seek(File* file, uint64_t position) { return !Fails(FileCall::Seek) && system.seek(file, position); }
+bool Sync(File* file) { return !Fails(FileCall::Sync) && system.sync(file); }
+bool SetLength(File* file, uint64_t length) { return !Fails(FileCall::SetLength) && system.setLength(file, length); }
+int64_t Length(File* file) { return Fails(FileCall::Length) ? -1 : system.length(file); }
+
+// The file is closed either way, as the system's close does.
+bool Close(File* file) {
+  const bool fails = Fails(FileCall::Close);
+  return system.close(file) && !fails;
+}
+
+bool RemoveWide(const char16_t* path) { return !Fails(FileCall::Remove) && system.removeWide(path); }
+bool RemoveNarrow(const char* path) { return !Fails(FileCall::Remove) && system.removeNarrow(path); }
+
+template <class Char>
+int Status(int (*status)(const Char*, FileStatus&), const Char* path, FileStatus& result) {
+  if (!Fails(FileCall::Status)) return status(path, result);
+  result = FileStatus{};
+  result.size = -1;
+  return -1;
+}
+
+int StatusWide(const char16_t* path, FileStatus& status) { return Status(system.statusWide, path, status); }
+int StatusNarrow(const char* path, FileStatus& status) { return Status(system.statusNarrow, path, status); }
+
+const FileCalls failingCalls{OpenWide,   OpenNarrow,   CreateBesideWide, CreateBesideNarrow, Read,
+                             Write,      Reserve,      ReplaceWide,      ReplaceNarrow,      Position,
+                             Seek,       Sync,         SetLength,        Length,             Close,
+                             RemoveWide, RemoveNarrow, StatusWide,       StatusNarrow};
+
+constexpr const char* callNames[] = {"open",     "create beside", "read",  "write", "seek",    "length", "reserve",
+                                     "set length", "sync",        "close", "replace", "remove", "status"};
+static_assert(std::size(callNames) == callKinds);
 
 // Set by the first failure asked for and left in force until Clear, so that
 // no call sees a failure set without the layer in front of it.
@@ -172,8 +222,22 @@ void FailReserveAsUnsupported() {
   reserveUnsupported = true;
 }
 
+const char* FileCallName(FileCall call) { return callNames[static_cast<size_t>(call)]; }
+
+void CountFileCalls() { Arm(); }
+
+int64_t FileCallCount(FileCall call) { return callCounts[static_cast<size_t>(call)].load(); }
+
+void FailFileCall(FileCall call, int64_t occurrence) {
+  failingCount = FileCallCount(call) + occurrence;
+  failingCall = static_cast<int>(call);
+  Arm();
+}
+
 void Clear() {
   UseFileCalls(nullptr);
+  failingCall = -1;
+  for (std::atomic<int64_t>& count : callCounts) count = 0;
   diskFullAt = -1;
   reserveUnsupported = false;
   openFails = false;

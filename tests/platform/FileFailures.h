@@ -30,6 +30,23 @@ void FillDiskAt(int64_t length);
 void RefuseNewFilesBeside(const char16_t* target);
 // Reserving space reports that the file system cannot reserve, until Clear.
 void FailReserveAsUnsupported();
+
+// The calls of FileCalls by what they do, either route of a name alike.
+enum class FileCall { Open, CreateBeside, Read, Write, Seek, Length, Reserve, SetLength, Sync, Close, Replace, Remove, Status };
+constexpr FileCall everyFileCall[] = {FileCall::Open,   FileCall::CreateBeside, FileCall::Read,      FileCall::Write,
+                                      FileCall::Seek,   FileCall::Length,       FileCall::Reserve,   FileCall::SetLength,
+                                      FileCall::Sync,   FileCall::Close,        FileCall::Replace,   FileCall::Remove,
+                                      FileCall::Status};
+const char* FileCallName(FileCall call);
+// The layer counts every call that passes it, from the first failure
+// asked for, or from here, until Clear.
+void CountFileCalls();
+int64_t FileCallCount(FileCall call);
+// The occurrence-th call of the kind from now on (1 is the next) fails as
+// the system fails it, doing nothing: no file, -1 bytes, no write, no
+// space, status -1 with size -1. A failing close still closes the file.
+void FailFileCall(FileCall call, int64_t occurrence);
+
 void Clear();
 
 }  // namespace platform::failures

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "hyphenator/LetterCode.h"
+#include "platform/Utf8.h"
 #include "tools/lexicon-writer/HostForm.h"
 #include "tools/lexicon-writer/SourceReader.h"
 #include "tools/pattern-compiler/PatternSource.h"
@@ -28,13 +29,9 @@ std::string Hex(uint32_t value, int digits) {
 // The character at units[i] as 'x' (U+0078); a surrogate pair is one
 // character.
 std::string Character(std::u16string_view units, size_t i) {
-  char32_t c = units[i];
-  size_t length = 1;
-  if (c >= 0xD800 && c <= 0xDBFF && i + 1 < units.size()) {
-    c = 0x10000 + ((c - 0xD800) << 10) + (units[i + 1] - 0xDC00);
-    length = 2;
-  }
-  return "'" + EncodeUtf8(units.substr(i, length)) + "' (U+" + Hex(c, 4) + ")";
+  size_t end = i;
+  const char32_t c = platform::NextUtf16Char(units, end);
+  return "'" + EncodeUtf8(units.substr(i, end - i)) + "' (U+" + Hex(c, 4) + ")";
 }
 
 class Parser : SourceReader {

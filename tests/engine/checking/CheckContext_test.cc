@@ -11,7 +11,7 @@
 #include "engine/lexicon/CostTable.h"
 #include "engine/suggestions/Suggester.h"
 #include "engine/userlists/UserList.h"
-#include "tests/engine/checking/CallerOutput.h"
+#include "tests/engine/CheckOutputBuffer.h"
 
 namespace {
 
@@ -96,7 +96,7 @@ TEST_F(CheckContextOutputTest, ConvertsHyphensAndJunctionsByKind) {
     SCOPED_TRACE(&c - cases);
     CheckContext context(0, carryOver);
     context.options = OptionRatings;
-    Output out(32, 4);
+    CheckOutputBuffer out(32, 4);
     EXPECT_EQ(context.AppendSuggestion(c.text, c.rating, &out.record), 0u);
     ASSERT_EQ(out.record.entryCount, 1u);
     EXPECT_EQ(out.EntryTexts()[0], c.written);
@@ -108,7 +108,7 @@ TEST_F(CheckContextOutputTest, ConvertsHyphensAndJunctionsByKind) {
 // stood, and bufferUsed points at the end mark until the command counts it.
 TEST_F(CheckContextOutputTest, EachStringOverwritesTheEndMark) {
   CheckContext context(0, carryOver);
-  Output out(32, 4);
+  CheckOutputBuffer out(32, 4);
   out.record.status = 1;
   EXPECT_EQ(context.AppendSuggestion(u"ab", -1, &out.record), 0u);
   EXPECT_EQ(out.record.bufferUsed, 3u);
@@ -147,7 +147,7 @@ TEST_F(CheckContextOutputTest, RoomTestCountsTheEndMark) {
   for (const Room& c : cases) {
     SCOPED_TRACE(&c - cases);
     CheckContext context(0, carryOver);
-    Output out(c.bufferCapacity, c.entryCapacity);
+    CheckOutputBuffer out(c.bufferCapacity, c.entryCapacity);
     EXPECT_EQ(context.AppendSuggestion(c.text, 0, &out.record), c.fits ? 0u : StatusOutputFull);
     EXPECT_EQ(out.record.status, c.fits ? 0u : StatusOutputFull);
     EXPECT_EQ(out.record.entryCount, c.fits ? 1u : 0u);
@@ -161,7 +161,7 @@ TEST_F(CheckContextOutputTest, RoomTestCountsTheEndMark) {
 // and its counters stay within the caller's capacities whatever comes.
 TEST_F(CheckContextOutputTest, FullOutputStaysWithinItsCapacities) {
   CheckContext context(0, carryOver);
-  Output out(10, 3);
+  CheckOutputBuffer out(10, 3);
   EXPECT_EQ(context.AppendSuggestion(u"abc", -1, &out.record), 0u);
   EXPECT_EQ(context.AppendSuggestion(u"de", -1, &out.record), 0u);
   EXPECT_EQ(context.AppendSuggestion(u"fgh", -1, &out.record), StatusOutputFull);
@@ -178,7 +178,7 @@ TEST_F(CheckContextOutputTest, FullOutputStaysWithinItsCapacities) {
   EXPECT_EQ(out.EntryTexts(), out.List());
   EXPECT_TRUE(out.GuardsIntact());
 
-  Output entries(64, 2);
+  CheckOutputBuffer entries(64, 2);
   EXPECT_EQ(context.AppendSuggestion(u"a", -1, &entries.record), 0u);
   EXPECT_EQ(context.AppendSuggestion(u"b", -1, &entries.record), 0u);
   EXPECT_EQ(context.AppendSuggestion(u"c", -1, &entries.record), StatusOutputFull);
@@ -189,7 +189,7 @@ TEST_F(CheckContextOutputTest, FullOutputStaysWithinItsCapacities) {
 
 TEST_F(CheckContextOutputTest, RepeatedOrEmptyStringsAreDropped) {
   CheckContext context(0, carryOver);
-  Output out(32, 8);
+  CheckOutputBuffer out(32, 8);
   EXPECT_EQ(context.AppendSuggestion(u"abc", 250, &out.record), 0u);
   const uint32_t used = out.record.bufferUsed;
   EXPECT_EQ(context.AppendSuggestion(u"ab-c", 249, &out.record), 0u);  // the same word once converted
@@ -208,7 +208,7 @@ TEST_F(CheckContextOutputTest, RepeatedOrEmptyStringsAreDropped) {
 
 TEST_F(CheckContextOutputTest, IsListedLooksOnlyAtWrittenEntries) {
   CheckContext context(0, carryOver);
-  Output out(32, 4);
+  CheckOutputBuffer out(32, 4);
   ASSERT_EQ(context.AppendSuggestion(u"abc", 0, &out.record), 0u);
   ASSERT_EQ(context.AppendSuggestion(u"de", 0, &out.record), 0u);
   EXPECT_TRUE(CheckContext::IsListed(u"de", &out.record));

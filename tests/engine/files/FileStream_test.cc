@@ -215,21 +215,6 @@ TEST_F(FileStreamTest, WriteErrorsReachWriteByteCommitAndClose) {
   }
 }
 
-TEST_F(FileStreamTest, PendingUnitsComeBackLastInFirstOut) {
-  folder.Write(u"data", "a");
-  auto stream = Open(readMode);
-  ASSERT_NE(stream, nullptr);
-  EXPECT_FALSE(stream->HasPendingUnit());
-  stream->PutBackUnit(u'\xDE00');
-  stream->PutBackUnit(u'\xD83D');
-  ASSERT_TRUE(stream->HasPendingUnit());
-  EXPECT_EQ(stream->TakePendingUnit(), u'\xD83D');
-  EXPECT_EQ(stream->TakePendingUnit(), u'\xDE00');
-  EXPECT_FALSE(stream->HasPendingUnit());
-  // Pending units are no bytes: the file is where it was.
-  EXPECT_EQ(stream->ReadByte(), 'a');
-}
-
 TEST_F(FileStreamTest, BlockReadsCrossTheBufferAndStopShortAtTheEnd) {
   const std::string bytes = Pattern(10000);
   folder.Write(u"data", bytes);

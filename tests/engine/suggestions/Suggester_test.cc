@@ -1,37 +1,26 @@
-// The best list of the suggestion commands: its order, its limits, and
-// what it writes into the caller's output; the budget of a call's searches.
+// The suggester: the best list (its order, its ceiling and margin, one
+// copy of each text, the flush into the output) and the step budget that
+// the searches of a call share.
+#include "engine/suggestions/Suggester.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "engine/CheckCommands.h"
-#include "engine/CheckOptions.h"
-#include "engine/SpellEngine.h"
+#include "engine/InterfaceRecords.h"
 #include "engine/checking/CheckContext.h"
-#include "engine/suggestions/Suggester.h"
-#include "tests/engine/checking/CallerOutput.h"
+#include "tests/engine/CheckOutputBuffer.h"
 #include "tests/engine/checking/WalkLexicons.h"
+#include "tests/engine/suggestions/BestSlots.h"
 
 namespace {
 
-class SuggesterTest : public testing::Test {
- protected:
-  SpellEngine engine;
-};
-
-// The best list as (text, cost) pairs in slot order.
-std::vector<std::pair<std::u16string, int>> Slots(const Suggester& suggester) {
-  std::vector<std::pair<std::u16string, int>> slots;
-  for (int32_t i = 0; i < suggester.bestCount; ++i)
-    slots.emplace_back(suggester.bestTexts[i] != nullptr ? suggester.bestTexts[i] : u"", suggester.bestCosts[i]);
-  return slots;
-}
-using SlotList = std::vector<std::pair<std::u16string, int>>;
+using SuggesterTest = WalkTest;
 
 TEST_F(SuggesterTest, BestListKeepsCostOrderAndOfferOrderAmongTies) {
-  CheckContext context(engine.OptionWord(), engine.CarryOverState());
+  CheckContext context(0, carryOver);
   Suggester suggester(context);
   suggester.ceiling = 100;
   suggester.margin = 8;
@@ -42,7 +31,7 @@ TEST_F(SuggesterTest, BestListKeepsCostOrderAndOfferOrderAmongTies) {
 }
 
 TEST_F(SuggesterTest, RepeatedTextKeepsOnlyItsLowestCost) {
-  CheckContext context(engine.OptionWord(), engine.CarryOverState());
+  CheckContext context(0, carryOver);
   Suggester suggester(context);
   suggester.ceiling = 100;
   suggester.margin = 8;
@@ -68,7 +57,7 @@ struct FullList {
 TEST_F(SuggesterTest, FullListDropsItsDearestSlot) {
   for (const FullList c : {FullList{8, 8}, FullList{20, 8}, FullList{3, 4}}) {
     SCOPED_TRACE(c.margin);
-    CheckContext context(engine.OptionWord(), engine.CarryOverState());
+    CheckContext context(0, carryOver);
     Suggester suggester(context);
     suggester.ceiling = 100;
     suggester.margin = c.margin;
@@ -79,7 +68,7 @@ TEST_F(SuggesterTest, FullListDropsItsDearestSlot) {
     EXPECT_EQ(suggester.ceiling, c.ceiling);
   }
 
-  CheckContext context(engine.OptionWord(), engine.CarryOverState());
+  CheckContext context(0, carryOver);
   Suggester suggester(context);
   suggester.ceiling = 100;
   suggester.margin = 8;
@@ -96,7 +85,7 @@ TEST_F(SuggesterTest, FullListDropsItsDearestSlot) {
 TEST_F(SuggesterTest, FlushWritesTheSlotsWithinTheMargin) {
   for (const bool ratings : {true, false}) {
     SCOPED_TRACE(ratings);
-    CheckContext context(engine.OptionWord(), engine.CarryOverState());
+    CheckContext context(0, carryOver);
     Suggester suggester(context);
     context.options = ratings ? OptionRatings : 0;
     suggester.ceiling = 100;
@@ -106,19 +95,19 @@ TEST_F(SuggesterTest, FlushWritesTheSlotsWithinTheMargin) {
     suggester.OfferCandidate(u"r", 12);
     suggester.ceiling = 100;  // let a dearer one in to be cut at the flush
     suggester.OfferCandidate(u"s", 13);
-    Output out(64, 8);
+    CheckOutputBuffer out(64, 8);
     suggester.FlushBest(&out.record);
 
     EXPECT_EQ(out.List(), (std::vector<std::u16string>{u"p", u"q", u"r"}));
     const int32_t expected[] = {251, 249, 243};
-    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(out.Rating(i), ratings ? expected[i] : callerRating);
+    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(out.Rating(i), ratings ? expected[i] : CheckOutputBuffer::callerRating);
     EXPECT_EQ(suggester.bestCount, 4);
     for (const char16_t* text : suggester.bestTexts) EXPECT_EQ(text, nullptr);
   }
 }
 
 TEST_F(SuggesterTest, FlushCollapsesFormsAndGoesOnWhenFull) {
-  CheckContext context(engine.OptionWord(), engine.CarryOverState());
+  CheckContext context(0, carryOver);
   Suggester suggester(context);
   context.options = OptionRatings;
   suggester.ceiling = 100;
@@ -127,7 +116,7 @@ TEST_F(SuggesterTest, FlushCollapsesFormsAndGoesOnWhenFull) {
   suggester.OfferCandidate(u"abcdefgh", 4);
   suggester.OfferCandidate(u"abc", 5);
   suggester.OfferCandidate(u"x", 6);
-  Output out(9, 8);
+  CheckOutputBuffer out(9, 8);
   suggester.FlushBest(&out.record);
   EXPECT_EQ(out.List(), (std::vector<std::u16string>{u"abc", u"x"}));
   EXPECT_EQ(out.Rating(0), 252);  // the cheaper form
@@ -139,11 +128,9 @@ TEST_F(SuggesterTest, FlushCollapsesFormsAndGoesOnWhenFull) {
   for (const char16_t* text : suggester.bestTexts) EXPECT_EQ(text, nullptr);
 }
 
-class SuggesterSearch : public WalkTest {};
-
 // The searches of a call share a budget of steps: once it is spent they
 // stop, whatever is left to try.
-TEST_F(SuggesterSearch, SearchesStopWhenTheirBudgetIsSpent) {
+TEST_F(SuggesterTest, SearchesStopWhenTheirBudgetIsSpent) {
   MainLexicon& lexicon = AddLexicon({{u"guolle"}, {u"guolli"}});
   SetWord(u"guoll");
   Suggester suggester(context);

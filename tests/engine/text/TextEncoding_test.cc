@@ -55,8 +55,9 @@ class TextEncodingTest : public FileTest {
     auto stream = Over(bytes);
     std::vector<std::u16string> lines;
     if (stream == nullptr) return lines;
+    EncodedStream text(*stream);
     std::vector<char16_t> buffer(capacity + 1, u'#');
-    while (lines.size() < 20 && ReadEncodedLine(*stream, buffer.data(), capacity, encoding))
+    while (lines.size() < 20 && ReadEncodedLine(text, buffer.data(), capacity, encoding))
       lines.emplace_back(buffer.data());
     EXPECT_FALSE(stream->Broken());
     return lines;
@@ -98,10 +99,11 @@ TEST_F(TextEncodingTest, ReadsCharactersOfEachEncoding) {
     SCOPED_TRACE(testing::Message() << "encoding " << c.encoding << ", units " << Hex(c.units));
     auto stream = Over(c.bytes);
     ASSERT_NE(stream, nullptr);
+    EncodedStream text(*stream);
     std::u16string units;
-    while (units.size() < c.units.size()) units += ReadEncodedChar(*stream, c.encoding);
+    while (units.size() < c.units.size()) units += ReadEncodedChar(text, c.encoding);
     EXPECT_EQ(Hex(units), Hex(c.units));
-    EXPECT_EQ(ReadEncodedChar(*stream, c.encoding), u'\n');
+    EXPECT_EQ(ReadEncodedChar(text, c.encoding), u'\n');
     EXPECT_TRUE(stream->AtEnd());
     EXPECT_FALSE(stream->Broken());
   }
@@ -110,8 +112,9 @@ TEST_F(TextEncodingTest, ReadsCharactersOfEachEncoding) {
 TEST_F(TextEncodingTest, AnOddByteAtTheEndOfUtf16IsTheEnd) {
   auto stream = Over("a\0b"s);
   ASSERT_NE(stream, nullptr);
-  EXPECT_EQ(ReadEncodedChar(*stream, EncodingUtf16LE), u'a');
-  EXPECT_EQ(ReadEncodedChar(*stream, EncodingUtf16LE), u'\n');
+  EncodedStream text(*stream);
+  EXPECT_EQ(ReadEncodedChar(text, EncodingUtf16LE), u'a');
+  EXPECT_EQ(ReadEncodedChar(text, EncodingUtf16LE), u'\n');
   EXPECT_TRUE(stream->AtEnd());
 }
 
@@ -202,11 +205,12 @@ TEST_F(TextEncodingTest, CharactersBeyondTheBasicPlaneSurviveARewrite) {
     });
     auto stream = Over(bytes);
     ASSERT_NE(stream, nullptr);
+    EncodedStream text(*stream);
     EXPECT_EQ(DetectByteOrderMark(*stream), encoding);
     char16_t buffer[32];
-    ASSERT_TRUE(ReadEncodedLine(*stream, buffer, 32, encoding));
+    ASSERT_TRUE(ReadEncodedLine(text, buffer, 32, encoding));
     EXPECT_EQ(Hex(buffer), Hex(line));
-    EXPECT_FALSE(ReadEncodedLine(*stream, buffer, 32, encoding));
+    EXPECT_FALSE(ReadEncodedLine(text, buffer, 32, encoding));
   }
 }
 
@@ -254,25 +258,27 @@ TEST_F(TextEncodingTest, LongLinesComeInPiecesOfCapacityLessOne) {
 
   auto stream = Over("ab");
   ASSERT_NE(stream, nullptr);
+  EncodedStream text(*stream);
   char16_t buffer[4] = {u'#', u'#', u'#', u'#'};
-  EXPECT_FALSE(ReadEncodedLine(*stream, buffer, 0, EncodingCp1252));
+  EXPECT_FALSE(ReadEncodedLine(text, buffer, 0, EncodingCp1252));
   EXPECT_EQ(buffer[0], u'#');
   // Room for the terminator only: an empty line, and nothing is consumed.
-  EXPECT_TRUE(ReadEncodedLine(*stream, buffer, 1, EncodingCp1252));
+  EXPECT_TRUE(ReadEncodedLine(text, buffer, 1, EncodingCp1252));
   EXPECT_EQ(buffer[0], 0);
   EXPECT_EQ(buffer[1], u'#');
-  EXPECT_TRUE(ReadEncodedLine(*stream, buffer, 4, EncodingCp1252));
+  EXPECT_TRUE(ReadEncodedLine(text, buffer, 4, EncodingCp1252));
   EXPECT_EQ(std::u16string(buffer), u"ab");
 }
 
 TEST_F(TextEncodingTest, AReadErrorEndsTheLinesAndShowsAsBroken) {
   auto stream = Over("abcdef\nghi\n");
   ASSERT_NE(stream, nullptr);
+  EncodedStream text(*stream);
   platform::failures::FailReadAfter(3);
   char16_t buffer[16];
-  ASSERT_TRUE(ReadEncodedLine(*stream, buffer, 16, EncodingCp1252));
+  ASSERT_TRUE(ReadEncodedLine(text, buffer, 16, EncodingCp1252));
   EXPECT_EQ(std::u16string(buffer), u"abc");
-  EXPECT_FALSE(ReadEncodedLine(*stream, buffer, 16, EncodingCp1252));
+  EXPECT_FALSE(ReadEncodedLine(text, buffer, 16, EncodingCp1252));
   EXPECT_TRUE(stream->Broken());
   EXPECT_FALSE(stream->AtEnd());
 }
@@ -284,9 +290,10 @@ TEST_F(TextEncodingTest, EveryByteRoundTripsThroughCodePage1252) {
     SCOPED_TRACE(testing::Message() << "encoding " << encoding);
     auto stream = Over(all);
     ASSERT_NE(stream, nullptr);
+    EncodedStream text(*stream);
     std::u16string units;
-    for (int i = 0; i < 256; ++i) units += ReadEncodedChar(*stream, encoding);
-    EXPECT_EQ(ReadEncodedChar(*stream, encoding), u'\n');
+    for (int i = 0; i < 256; ++i) units += ReadEncodedChar(text, encoding);
+    EXPECT_EQ(ReadEncodedChar(text, encoding), u'\n');
     EXPECT_TRUE(stream->AtEnd());
     EXPECT_EQ(Written([&](FileStream& out) {
                 for (const char16_t unit : units)

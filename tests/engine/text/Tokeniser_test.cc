@@ -317,9 +317,6 @@ struct SessionTokeniser {
   int16_t SentenceState() const { return carryOver.SentenceState(); }
 };
 
-struct Session {
-  SessionTokeniser engine;
-};
 
 struct SkipCase {
   const char* name;
@@ -338,13 +335,12 @@ class SkipSeparatorsCase : public testing::TestWithParam<SkipCase> {};
 TEST_P(SkipSeparatorsCase, FindsTheNextWordAndKeepsTheSessionState) {
   const SkipCase& c = GetParam();
   const Text text(c.text);
-  Session session;
-  SessionTokeniser& engine = session.engine;
-  engine.SetPreviousWordForTest(u"word");
-  const char16_t* result = engine.SkipSeparators(text.At(c.first), text.RangeEnd(c.first, c.rangeLength), text.End());
+  SessionTokeniser session;
+  session.SetPreviousWordForTest(u"word");
+  const char16_t* result = session.SkipSeparators(text.At(c.first), text.RangeEnd(c.first, c.rangeLength), text.End());
   EXPECT_EQ(result - text.At(0), static_cast<ptrdiff_t>(c.result));
-  EXPECT_EQ(std::u16string(engine.PreviousWord()), c.emptiesPreviousWord ? u"" : u"word");
-  EXPECT_EQ(engine.SentenceState(), c.sentenceState);
+  EXPECT_EQ(std::u16string(session.PreviousWord()), c.emptiesPreviousWord ? u"" : u"word");
+  EXPECT_EQ(session.SentenceState(), c.sentenceState);
 }
 
 const SkipCase skipCases[] = {
@@ -387,27 +383,26 @@ struct Walked {
   int16_t sentenceStateBefore;
 };
 
-std::vector<Walked> Walk(SessionTokeniser& engine, const std::u16string& units) {
+std::vector<Walked> Walk(SessionTokeniser& session, const std::u16string& units) {
   const Text text(units);
   std::vector<Walked> words;
   WordBuffer dst;
   const char16_t* cur = text.At(0);
   size_t g = 0;
   for (;;) {
-    cur = engine.SkipSeparators(cur + g, text.End(), text.End());
+    cur = session.SkipSeparators(cur + g, text.End(), text.End());
     uint32_t flags = 0;
     g = Tokeniser::TakeWord(dst.units.get(), cur, text.End(), text.End(), flags);
     if (g == 0) break;
-    words.push_back({dst.Word(), engine.PreviousWord(), engine.SentenceState()});
-    engine.SetPreviousWordForTest(dst.units.get());
+    words.push_back({dst.Word(), session.PreviousWord(), session.SentenceState()});
+    session.SetPreviousWordForTest(dst.units.get());
   }
   return words;
 }
 
 TEST(SkipSeparators, AWalkKeepsThePreviousWordAcrossBlanksOnly) {
-  Session session;
-  SessionTokeniser& engine = session.engine;
-  const std::vector<Walked> words = Walk(engine, u"Hello, world x ! y");
+  SessionTokeniser session;
+  const std::vector<Walked> words = Walk(session, u"Hello, world x ! y");
   ASSERT_EQ(words.size(), 4u);
   EXPECT_EQ(words[1].word, u"world");
   EXPECT_EQ(words[1].previousWordBefore, u"Hello,") << "the comma went with the word";
@@ -418,25 +413,23 @@ TEST(SkipSeparators, AWalkKeepsThePreviousWordAcrossBlanksOnly) {
 }
 
 TEST(SkipSeparators, APeriodTakenWithItsWordLeavesTheSentenceState) {
-  Session session;
-  SessionTokeniser& engine = session.engine;
-  std::vector<Walked> words = Walk(engine, u"etc. Next");
+  SessionTokeniser session;
+  std::vector<Walked> words = Walk(session, u"etc. Next");
   ASSERT_EQ(words.size(), 2u);
   EXPECT_EQ(words[0].word, u"etc.");
   EXPECT_EQ(words[1].previousWordBefore, u"etc.");
   EXPECT_EQ(words[1].sentenceStateBefore, 0);
 
   // The skip only ever sets it: what an earlier skip set stays.
-  words = Walk(engine, u"! etc. Next");
+  words = Walk(session, u"! etc. Next");
   ASSERT_EQ(words.size(), 2u);
   EXPECT_EQ(words[1].sentenceStateBefore, 1);
 }
 
 TEST(SkipSeparators, AWalkCutsWordsAsTheDriverSeesThem) {
-  Session session;
-  SessionTokeniser& engine = session.engine;
+  SessionTokeniser session;
   std::vector<std::u16string> cut;
-  for (const Walked& w : Walk(engine, u"a....b 's-x 'sx -word " + Repeated(u'a', 300))) cut.push_back(w.word);
+  for (const Walked& w : Walk(session, u"a....b 's-x 'sx -word " + Repeated(u'a', 300))) cut.push_back(w.word);
   const std::vector<std::u16string> expected = {u"a.", u"b", u"'s--x", u"sx", u"word", Repeated(u'a', 195),
                                                 Repeated(u'a', 105)};
   EXPECT_EQ(cut, expected);
@@ -445,9 +438,8 @@ TEST(SkipSeparators, AWalkCutsWordsAsTheDriverSeesThem) {
 // Checks of one session run at once and all write its carry-over state; the
 // thread sanitizer reports any store that is not atomic.
 TEST(SkipSeparators, ConcurrentSkipsOfOneSession) {
-  Session session;
-  SessionTokeniser& engine = session.engine;
-  engine.SetPreviousWordForTest(u"word");
+  SessionTokeniser session;
+  session.SetPreviousWordForTest(u"word");
   const Text text(u", . ! ? x");
   constexpr int threads = 4;
   std::barrier start(threads);
@@ -456,17 +448,17 @@ TEST(SkipSeparators, ConcurrentSkipsOfOneSession) {
     workers.emplace_back([&] {
       start.arrive_and_wait();
       for (int i = 0; i < 2000; ++i) {
-        if (engine.SkipSeparators(text.At(0), text.End(), text.End()) != text.At(8)) {
+        if (session.SkipSeparators(text.At(0), text.End(), text.End()) != text.At(8)) {
           ADD_FAILURE() << "the skip did not reach the word";
           return;
         }
-        (void)engine.SentenceState();
+        (void)session.SentenceState();
       }
     });
   }
   for (std::thread& worker : workers) worker.join();
-  EXPECT_EQ(engine.PreviousWord()[0], 0);
-  EXPECT_EQ(engine.SentenceState(), 1);
+  EXPECT_EQ(session.PreviousWord()[0], 0);
+  EXPECT_EQ(session.SentenceState(), 1);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "engine/InterfaceRecords.h"
-#include "engine/files/FileSystem.h"
+#include "engine/files/FileChangeLock.h"
 #include "engine/userlists/UserList.h"
 #include "platform/Platform.h"
 #include "tests/engine/userlists/ListFileTest.h"

@@ -18,31 +18,14 @@
 #include <vector>
 
 #include "engine/InterfaceRecords.h"
-#include "engine/SpellEngine.h"
 #include "engine/userlists/UserList.h"
 #include "tests/engine/files/FileTest.h"
+#include "tests/engine/userlists/ListSession.h"
 #include "tests/platform/FileFailures.h"
 
 namespace {
 
-const uint32_t interfaceVersion = 0x03000000;
-
 enum class Route { Normal, InPlace };
-
-// A session of the engine with the list at path open.
-class ListSession {
- public:
-  explicit ListSession(const std::u16string& path) {
-    EXPECT_EQ(engine.Init(&interfaceVersion), ResultOk);
-    LexiconOpenIn in{path.c_str(), 1, LexiconTypeWordList, 0xFFFF};
-    LexiconOpenOut out{};
-    EXPECT_EQ(engine.OpenLex(in, out), ResultOk);
-    handle = out.lexicon;
-  }
-
-  SpellEngine engine;
-  int32_t handle = -1;
-};
 
 void TakeRoute(Route route, const std::u16string& path) {
   if (route == Route::InPlace) platform::failures::RefuseNewFilesBeside(path.c_str());

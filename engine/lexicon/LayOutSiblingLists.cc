@@ -1,17 +1,9 @@
-// The loaded nodes laid out again so that the nodes of each sibling list
-// follow one another in code order: a walk then scans a list through
-// neighbouring memory instead of following a link into another part of the
-// pool for every sibling. The node stream lists a node's whole subtree
-// before its next sibling, so in stream order siblings lie far apart.
-//
-// A tail that several lists share is placed once, with the first list that
-// reaches it, and the others keep their link to it. Codes, values and the
-// shape of the graph do not change, so neither does any walk's result.
+#include "engine/lexicon/LayOutSiblingLists.h"
+
 #include <memory>
 #include <new>
 
 #include "engine/lexicon/LexiconFormat.h"
-#include "engine/lexicon/WordTrie.h"
 
 namespace {
 
@@ -21,7 +13,7 @@ constexpr uint16_t placedMark = lexiconFormat::NodeListEnd;
 
 }  // namespace
 
-void WordTrie::LayOutLists() {
+void LayOutSiblingLists(TrieNodePool& pool, uint32_t& root) {
   const uint32_t count = pool.NextFree();
   TrieNodePool laidOut;
   // Places whose lists are still to be placed, the next on top: each list

@@ -1,22 +1,23 @@
-// A caller's output record for the tests of the check context's output
-// list and of the suggestion commands' best list.
+// A caller's output record of a check command over buffers of its own,
+// with guards behind them, for the tests of what the engine writes there.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/InterfaceRecords.h"
 
-
-constexpr char16_t guardUnit = 0xEEEE;
-constexpr int32_t callerRating = 77;
-
 // A caller's output record with guard units and a guard entry behind the
 // stated capacities, set up as the check driver leaves it before a command.
-class Output {
+class CheckOutputBuffer {
  public:
-  Output(uint32_t bufferCapacity, uint32_t entryCapacity)
+  // What stands behind the capacities, and in every entry's rating.
+  static constexpr char16_t guardUnit = 0xEEEE;
+  static constexpr int32_t callerRating = 77;
+
+  CheckOutputBuffer(uint32_t bufferCapacity, uint32_t entryCapacity)
       : units(bufferCapacity + 8, guardUnit), slots(entryCapacity + 1, SuggestionEntry{nullptr, 0, 0, callerRating}) {
     record.buffer = units.data();
     record.entries = slots.data();
