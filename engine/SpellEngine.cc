@@ -9,13 +9,10 @@
 #include "engine/InterfaceRecords.h"
 #include "engine/Probes.h"
 #include "engine/VendorNotice.h"
-#include "engine/checking/Verifier.h"
 #include "engine/files/WideFileApi.h"
 #include "engine/lexicon/MainLexicon.h"
-#include "engine/suggestions/SuggestSearch.h"
 #include "engine/suggestions/Suggester.h"
 #include "engine/text/WideString.h"
-#include "engine/userlists/UserDictionary.h"
 #include "engine/userlists/UserList.h"
 #include "platform/Platform.h"
 
@@ -38,7 +35,7 @@ ResultCode SpellEngine::Init(const uint32_t* /*apiVersion*/) {
   if (lexicons.Size() > 0) return ResultAlreadyInitialised;
   if (const ResultCode created = lexicons.Create(); created != ResultOk) return created;
   // A list that cannot be created now is created on first request.
-  for (uint32_t type = 0; type < BuiltinTypeCount; ++type) GetBuiltinList(type);
+  for (uint32_t type = 0; type < BuiltinTypeCount; ++type) Dictionary().GetBuiltinList(type);
   return ResultOk;
 }
 
@@ -174,16 +171,6 @@ ResultCode SpellEngine::CloseLex(int32_t handle, uint32_t force) {
   return ResultOk;
 }
 
-int32_t SpellEngine::GetBuiltinList(uint32_t type) { return Dictionary().GetBuiltinList(type); }
-
-UserDictionary SpellEngine::Dictionary() { return UserDictionary(lexicons, engineLock); }
-
-int64_t SpellEngine::RegisterLexicon(Lexicon* lexicon) { return lexicons.Register(lexicon); }
-
-void SpellEngine::ReleaseLexiconSlot(int32_t handle) { lexicons.ReleaseSlot(handle); }
-
-Lexicon* SpellEngine::LexiconAt(int64_t handle) const { return lexicons.At(handle); }
-
 // The commands, each to the type that runs it.
 ResultCode SpellEngine::Check(uint32_t command, const CheckInput& input, CheckOutput& output,
                               bool lexiconsReadable) {
@@ -203,89 +190,7 @@ ResultCode SpellEngine::Check(uint32_t command, const CheckInput& input, CheckOu
   }
 }
 
-ResultCode SpellEngine::AnalyseWord(CheckContext& context, char16_t* word, const CheckInput& input,
-                                    CheckOutput& output) {
-  return Driver().AnalyseWord(context, word, input, output);
-}
-
-ResultCode SpellEngine::BuildCallList(CheckContext& context, const CheckInput* input, uint32_t mode) {
-  return Driver().BuildCallList(context, input, mode);
-}
-
-ResultCode SpellEngine::AddToCallList(CheckContext& context, int64_t handle, uint32_t mode) {
-  return Driver().AddToCallList(context, handle, mode);
-}
-
-VerifyResult SpellEngine::VerifyWithVariants(CheckContext& context, const char16_t* word, const CheckInput& input,
-                                             CheckOutput* output) {
-  return Verifier(context).VerifyWithVariants(word, input, output);
-}
-
-VerifyResult SpellEngine::VerifyInLexicons(CheckContext& context, const char16_t* word, CheckOutput* output) {
-  return Verifier(context).VerifyInLexicons(word, output);
-}
-
-VerifyResult SpellEngine::VerifyVariant(CheckContext& context, const char16_t* word, CheckOutput* output) {
-  return Verifier(context).VerifyVariant(word, output);
-}
-
-VerifyResult SpellEngine::VerifyInLexicon(CheckContext& context, const char16_t* word, Lexicon& lexicon,
-                                          CheckOutput* output) {
-  return Verifier(context).VerifyInLexicon(word, lexicon, output);
-}
-
-VerifyResult SpellEngine::ReverifyWhole(CheckContext& context, const char16_t* text) {
-  return Verifier(context).ReverifyWhole(text);
-}
-
-uint32_t SpellEngine::Suggest(CheckContext& context, CheckOutput& output) { return Suggester(context).Suggest(output); }
-
-uint32_t SpellEngine::SuggestAnagrams(CheckContext& context, CheckOutput& output) {
-  return Suggester(context).SuggestAnagrams(output);
-}
-
-uint32_t SpellEngine::TakeCandidate(SuggestSearch& search, const FlagTable& flagTable, const TrieNode& terminal,
-                                    const char16_t* input, int32_t cost) {
-  return search.suggester->TakeCandidate(search, flagTable, terminal, input, cost);
-}
-
 ResultCode SpellEngine::HyphenateWord(const char16_t* word, uint32_t length, char16_t* buffer, uint32_t capacity,
                                       const LexiconsInForce* inForce) {
   return Driver().HyphenateWord(word, length, buffer, capacity, inForce);
 }
-
-ResultCode SpellEngine::LookupFormInLexicons(CheckContext& context, const char16_t* word, CheckOutput& output) {
-  return Driver().LookupFormInLexicons(context, word, output);
-}
-
-ResultCode SpellEngine::AddUdr(int32_t handle, const char16_t* word) { return Dictionary().AddUdr(handle, word); }
-
-ResultCode SpellEngine::AddChangeUdr(uint32_t type, const char16_t* word, const char16_t* replacement) {
-  return Dictionary().AddChangeUdr(type, word, replacement);
-}
-
-ResultCode SpellEngine::DelUdr(int32_t handle, const char16_t* word) { return Dictionary().DelUdr(handle, word); }
-
-ResultCode SpellEngine::ClearUdr(int32_t handle) { return Dictionary().ClearUdr(handle); }
-
-ResultCode SpellEngine::GetSizeUdr(int32_t handle, uint32_t* count) { return Dictionary().GetSizeUdr(handle, count); }
-
-ResultCode SpellEngine::GetListUdr(int32_t handle, int32_t start, CheckOutput& output) {
-  return Dictionary().GetListUdr(handle, start, output);
-}
-
-const char16_t* SpellEngine::SkipSeparators(const char16_t* first, const char16_t* last, const char16_t* textEnd) {
-  return Tokeniser(carryOver).SkipSeparators(first, last, textEnd);
-}
-
-size_t SpellEngine::TakeWord(char16_t* dst, const char16_t* src, const char16_t* last, const char16_t* textEnd,
-                             uint32_t& flags) {
-  return Tokeniser::TakeWord(dst, src, last, textEnd, flags);
-}
-
-size_t SpellEngine::TakeSuggestWord(char16_t* dst, const char16_t* src, const char16_t* last,
-                                    const char16_t* textEnd, uint32_t& flags, const char16_t*& start) {
-  return Tokeniser::TakeSuggestWord(dst, src, last, textEnd, flags, start);
-}
-
-void SpellEngine::SetPreviousWordForTest(const char16_t* word) { carryOver.SetPreviousWordForTest(word); }

@@ -24,6 +24,6 @@ uint32_t VORPEL_CALL SpellerCloseLex(int32_t session, int32_t lexicon, uint32_t 
 int32_t VORPEL_CALL SpellerBuiltinUdr(int32_t session, uint32_t listType) {
   return Contained(int32_t{0}, [&]() -> int32_t {
     if (session == 0) return 0;
-    return WithSession(session, int32_t{0}, [&](SpellEngine& engine) { return engine.GetBuiltinList(listType); });
+    return WithSession(session, int32_t{0}, [&](SpellEngine& engine) { return engine.Dictionary().GetBuiltinList(listType); });
   });
 }

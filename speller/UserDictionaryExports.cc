@@ -9,7 +9,7 @@ uint32_t VORPEL_CALL SpellerAddUdr(int32_t session, int32_t lexicon, const char1
     if (session == 0) return ResultBadHandle;
     if (lexicon == 0) return ResultBadArgument;
     if (word == nullptr || ProbeReadable(word, sizeof *word) != ResultOk) return ResultBadArgument;
-    return WithSession(session, [&](SpellEngine& engine) { return engine.AddUdr(lexicon, word); });
+    return WithSession(session, [&](SpellEngine& engine) { return engine.Dictionary().AddUdr(lexicon, word); });
   });
 }
 
@@ -20,7 +20,7 @@ uint32_t VORPEL_CALL SpellerAddChangeUdr(int32_t session, uint32_t listType, con
     if (word == nullptr || replacement == nullptr) return ResultBadArgument;
     if (ProbeReadable(word, sizeof *word) != ResultOk || ProbeReadable(replacement, sizeof *replacement) != ResultOk)
       return ResultBadArgument;
-    return WithSession(session, [&](SpellEngine& engine) { return engine.AddChangeUdr(listType, word, replacement); });
+    return WithSession(session, [&](SpellEngine& engine) { return engine.Dictionary().AddChangeUdr(listType, word, replacement); });
   });
 }
 
@@ -29,14 +29,14 @@ uint32_t VORPEL_CALL SpellerDelUdr(int32_t session, int32_t lexicon, const char1
     if (session == 0) return ResultBadHandle;
     if (word == nullptr || ProbeReadable(word, sizeof *word) != ResultOk) return ResultBadArgument;
     if (word[0] == 0) return ResultBadEntry;
-    return WithSession(session, [&](SpellEngine& engine) { return engine.DelUdr(lexicon, word); });
+    return WithSession(session, [&](SpellEngine& engine) { return engine.Dictionary().DelUdr(lexicon, word); });
   });
 }
 
 uint32_t VORPEL_CALL SpellerClearUdr(int32_t session, int32_t lexicon) {
   return Contained(ResultBadArgument, [&]() -> ResultCode {
     if (session == 0) return ResultBadHandle;
-    return WithSession(session, [&](SpellEngine& engine) { return engine.ClearUdr(lexicon); });
+    return WithSession(session, [&](SpellEngine& engine) { return engine.Dictionary().ClearUdr(lexicon); });
   });
 }
 
@@ -44,7 +44,7 @@ uint32_t VORPEL_CALL SpellerGetSizeUdr(int32_t session, int32_t lexicon, uint32_
   return Contained(ResultBadArgument, [&]() -> ResultCode {
     if (session == 0) return ResultBadHandle;
     if (countOut == nullptr || ProbeWritable(countOut, sizeof *countOut) != ResultOk) return ResultBadArgument;
-    return WithSession(session, [&](SpellEngine& engine) { return engine.GetSizeUdr(lexicon, countOut); });
+    return WithSession(session, [&](SpellEngine& engine) { return engine.Dictionary().GetSizeUdr(lexicon, countOut); });
   });
 }
 
@@ -55,6 +55,6 @@ uint32_t VORPEL_CALL SpellerGetListUdr(int32_t session, int32_t lexicon, int32_t
     if (output->buffer == nullptr || ProbeWritable(output->buffer, sizeof *output->buffer) != ResultOk ||
         output->bufferCapacity < 2)
       return ResultBadArgument;
-    return WithSession(session, [&](SpellEngine& engine) { return engine.GetListUdr(lexicon, startIndex, *output); });
+    return WithSession(session, [&](SpellEngine& engine) { return engine.Dictionary().GetListUdr(lexicon, startIndex, *output); });
   });
 }

@@ -2,7 +2,7 @@
 // closing and terminating with lexicons whose flush fails, and the options.
 // Lexicons of a test kind stand in for the lists and main lexicons that the
 // open calls create from files.
-#include "engine/SpellEngine.h"
+#include "tests/engine/EngineUnderTest.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +54,7 @@ class TestLexicon : public Lexicon {
 
 const uint32_t builtinKinds[] = {ListKindReplaceOffer, ListKindReplaceFinal, ListKindWords};
 
-int CountOpen(const SpellEngine& engine) {
+int CountOpen(const EngineUnderTest& engine) {
   int count = 0;
   for (int32_t slot = 0; slot < engine.LexiconTableSize(); ++slot) count += engine.LexiconAt(slot) != nullptr;
   return count;
@@ -101,11 +101,11 @@ class SpellEngineTest : public testing::Test {
   }
 
   std::deque<LexiconTrace> traces;
-  SpellEngine engine;
+  EngineUnderTest engine;
 };
 
 TEST(SpellEngineConstruction, StartsUninitialisedWithItsDefaults) {
-  SpellEngine engine;
+  EngineUnderTest engine;
   EXPECT_EQ(engine.LexiconTableSize(), 0);
   for (uint32_t type = 0; type < 3; ++type) EXPECT_EQ(engine.BuiltinListId(type), -1);
   EXPECT_EQ(engine.ExclusionListId(), -1);
@@ -120,7 +120,7 @@ TEST(SpellEngineConstruction, StartsUninitialisedWithItsDefaults) {
 
 // Without a table there is no slot to hand out, not even slot 0.
 TEST(SpellEngineConstruction, AnUninitialisedEngineRegistersNothing) {
-  SpellEngine engine;
+  EngineUnderTest engine;
   LexiconTrace trace;
   auto* lexicon = new TestLexicon(trace, ListKindWords);
   EXPECT_GE(engine.RegisterLexicon(lexicon), engine.LexiconTableSize());
@@ -129,7 +129,7 @@ TEST(SpellEngineConstruction, AnUninitialisedEngineRegistersNothing) {
   EXPECT_FALSE(trace.deleted);
   delete lexicon;
 
-  EXPECT_EQ(engine.GetBuiltinList(0), 0);
+  EXPECT_EQ(engine.Dictionary().GetBuiltinList(0), 0);
   EXPECT_EQ(engine.BuiltinListId(0), -1);
   EXPECT_EQ(engine.CloseLex(0, 1), ResultBadLexiconId);
 }
@@ -138,7 +138,7 @@ TEST_F(SpellEngineTest, InitCreatesTheBuiltinListsAtHandlesOneToThree) {
   for (uint32_t type = 0; type < 3; ++type) {
     SCOPED_TRACE(testing::Message() << "built-in type " << type);
     EXPECT_EQ(engine.BuiltinListId(type), type + 1);
-    EXPECT_EQ(engine.GetBuiltinList(type), static_cast<int32_t>(type + 1));
+    EXPECT_EQ(engine.Dictionary().GetBuiltinList(type), static_cast<int32_t>(type + 1));
     const Lexicon* list = engine.LexiconAt(type + 1);
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->GetKind(), builtinKinds[type]);
@@ -224,7 +224,7 @@ TEST_F(SpellEngineTest, TerminateStopsAtTheFirstFailingFlushUnlessForced) {
   for (uint32_t type = 0; type < 3; ++type) EXPECT_EQ(engine.BuiltinListId(type), -1);
 
   // The engine stays usable: a built-in list comes back in the first free slot.
-  EXPECT_EQ(engine.GetBuiltinList(1), 1);
+  EXPECT_EQ(engine.Dictionary().GetBuiltinList(1), 1);
 
   EXPECT_EQ(engine.Terminate(1), ResultOk);
   EXPECT_TRUE(failing.deleted);
@@ -249,13 +249,13 @@ TEST_F(SpellEngineTest, AClosedBuiltinListIsForgottenAndComesBackNewInTheFirstFr
   // A lexicon that takes the old handle is not the built-in list.
   LexiconTrace& taker = NewTrace();
   EXPECT_EQ(Register(taker), 2);
-  EXPECT_EQ(engine.GetBuiltinList(1), 4);
+  EXPECT_EQ(engine.Dictionary().GetBuiltinList(1), 4);
   EXPECT_EQ(engine.LexiconAt(4)->GetKind(), ListKindReplaceFinal);
   EXPECT_EQ(engine.BuiltinListId(1), 4);
   EXPECT_FALSE(taker.deleted);
 
   EXPECT_EQ(engine.CloseLex(1, 0), ResultOk);
-  EXPECT_EQ(engine.GetBuiltinList(0), 1);
+  EXPECT_EQ(engine.Dictionary().GetBuiltinList(0), 1);
   auto* renewed = dynamic_cast<UserList*>(engine.LexiconAt(1));
   ASSERT_NE(renewed, nullptr);
   EXPECT_EQ(renewed->GetKind(), ListKindReplaceOffer);
@@ -272,7 +272,7 @@ TEST_F(SpellEngineTest, ClosingAnExclusionListForgetsNoOtherHandle) {
 }
 
 TEST_F(SpellEngineTest, GetBuiltinListKnowsOnlyTypesZeroToTwo) {
-  for (uint32_t type : {3u, 4u, 0x80000000u, 0xFFFFFFFFu}) EXPECT_EQ(engine.GetBuiltinList(type), 0) << type;
+  for (uint32_t type : {3u, 4u, 0x80000000u, 0xFFFFFFFFu}) EXPECT_EQ(engine.Dictionary().GetBuiltinList(type), 0) << type;
   EXPECT_EQ(engine.LexiconTableSize(), 4);
 }
 
@@ -328,7 +328,7 @@ TEST(SpellEngineMemory, InitWithoutEnoughMemory) {
   for (long allowed = 0;; ++allowed) {
     ASSERT_LT(allowed, 100);
     SCOPED_TRACE(testing::Message() << allowed << " allocations allowed");
-    SpellEngine engine;
+    EngineUnderTest engine;
     ResultCode result;
     {
       AllocationLimit limit(allowed);
@@ -354,7 +354,7 @@ TEST(SpellEngineMemory, InitWithoutEnoughMemory) {
       }
     }
     for (uint32_t type = 0; type < 3; ++type) {
-      const int32_t handle = engine.GetBuiltinList(type);
+      const int32_t handle = engine.Dictionary().GetBuiltinList(type);
       ASSERT_GT(handle, 0);
       EXPECT_EQ(engine.LexiconAt(handle)->GetKind(), builtinKinds[type]);
     }
@@ -394,7 +394,7 @@ TEST_F(SpellEngineTest, ABuiltinListWithoutMemoryIsHandleZero) {
     int32_t handle;
     {
       AllocationLimit limit(allowed);
-      handle = engine.GetBuiltinList(2);
+      handle = engine.Dictionary().GetBuiltinList(2);
     }
     if (handle != 0) {
       EXPECT_EQ(handle, sizeBefore);
@@ -421,7 +421,7 @@ TEST_F(SpellEngineTest, ConcurrentRequestsForAMissingListCreateOne) {
       threads[i] = std::make_unique<StepThread>();
       threads[i]->Start([this, &start, &handles, i] {
         start.arrive_and_wait();
-        handles[i] = engine.GetBuiltinList(2);
+        handles[i] = engine.Dictionary().GetBuiltinList(2);
         return true;
       });
     }

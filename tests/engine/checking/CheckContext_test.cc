@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/InterfaceRecords.h"
-#include "engine/SpellEngine.h"
+#include "engine/text/CarryOver.h"
 #include "engine/checking/CheckContext.h"
 #include "engine/lexicon/CostTable.h"
 #include "engine/suggestions/Suggester.h"
@@ -18,7 +18,7 @@ namespace {
 class CheckContextTest : public testing::Test {
  protected:
   void TearDown() override { PublishCostTable(costDefaults); }
-  SpellEngine engine;
+  CarryOver carryOver;
 };
 
 TEST_F(CheckContextTest, StartsEmptyWithTheCallsOwnCosts) {
@@ -26,13 +26,13 @@ TEST_F(CheckContextTest, StartsEmptyWithTheCallsOwnCosts) {
   raised[0] = 5;
   raised[11] = 40;
   PublishCostTable(raised);
-  CheckContext context(engine.OptionWord(), engine.CarryOverState());
+  CheckContext context(0, carryOver);
   PublishCostTable(costDefaults);  // a later load does not reach a running call
   const Suggester suggester(context);
 
   EXPECT_EQ(context.costs, raised);
   EXPECT_EQ(suggester.margin, 5);
-  EXPECT_EQ(context.options, engine.OptionWord());
+  EXPECT_EQ(context.options, 0u);
   EXPECT_EQ(context.callListCount, 0);
   EXPECT_EQ(context.partLimit, 5);
   EXPECT_EQ(context.partCount, 0);
@@ -50,7 +50,7 @@ TEST_F(CheckContextTest, StartsEmptyWithTheCallsOwnCosts) {
 }
 
 TEST_F(CheckContextTest, UserListVerifyLeavesItsEntryAndAnalysis) {
-  CheckContext context(engine.OptionWord(), engine.CarryOverState());
+  CheckContext context(0, carryOver);
   UserList list(ListKindReplaceFinal, false);
   ASSERT_EQ(list.AddEntry(u"bb x"), ResultOk);
   ASSERT_EQ(list.AddEntry(u"dd y"), ResultOk);
@@ -71,7 +71,7 @@ TEST_F(CheckContextTest, UserListVerifyLeavesItsEntryAndAnalysis) {
 
 class CheckContextOutputTest : public testing::Test {
  protected:
-  SpellEngine engine;
+  CarryOver carryOver;
 };
 
 struct Conversion {
@@ -94,7 +94,7 @@ TEST_F(CheckContextOutputTest, ConvertsHyphensAndJunctionsByKind) {
   };
   for (const Conversion& c : cases) {
     SCOPED_TRACE(&c - cases);
-    CheckContext context(engine.OptionWord(), engine.CarryOverState());
+    CheckContext context(0, carryOver);
     context.options = OptionRatings;
     CheckOutputBuffer out(32, 4);
     EXPECT_EQ(context.AppendSuggestion(c.text, c.rating, &out.record), 0u);
@@ -107,7 +107,7 @@ TEST_F(CheckContextOutputTest, ConvertsHyphensAndJunctionsByKind) {
 // The list stays one well-formed list: each string goes where the end mark
 // stood, and bufferUsed points at the end mark until the command counts it.
 TEST_F(CheckContextOutputTest, EachStringOverwritesTheEndMark) {
-  CheckContext context(engine.OptionWord(), engine.CarryOverState());
+  CheckContext context(0, carryOver);
   CheckOutputBuffer out(32, 4);
   out.record.status = 1;
   EXPECT_EQ(context.AppendSuggestion(u"ab", -1, &out.record), 0u);
@@ -146,7 +146,7 @@ TEST_F(CheckContextOutputTest, RoomTestCountsTheEndMark) {
   };
   for (const Room& c : cases) {
     SCOPED_TRACE(&c - cases);
-    CheckContext context(engine.OptionWord(), engine.CarryOverState());
+    CheckContext context(0, carryOver);
     CheckOutputBuffer out(c.bufferCapacity, c.entryCapacity);
     EXPECT_EQ(context.AppendSuggestion(c.text, 0, &out.record), c.fits ? 0u : StatusOutputFull);
     EXPECT_EQ(out.record.status, c.fits ? 0u : StatusOutputFull);
@@ -160,7 +160,7 @@ TEST_F(CheckContextOutputTest, RoomTestCountsTheEndMark) {
 // A verify run may meet replacements after the output filled up; the list
 // and its counters stay within the caller's capacities whatever comes.
 TEST_F(CheckContextOutputTest, FullOutputStaysWithinItsCapacities) {
-  CheckContext context(engine.OptionWord(), engine.CarryOverState());
+  CheckContext context(0, carryOver);
   CheckOutputBuffer out(10, 3);
   EXPECT_EQ(context.AppendSuggestion(u"abc", -1, &out.record), 0u);
   EXPECT_EQ(context.AppendSuggestion(u"de", -1, &out.record), 0u);
@@ -188,7 +188,7 @@ TEST_F(CheckContextOutputTest, FullOutputStaysWithinItsCapacities) {
 }
 
 TEST_F(CheckContextOutputTest, RepeatedOrEmptyStringsAreDropped) {
-  CheckContext context(engine.OptionWord(), engine.CarryOverState());
+  CheckContext context(0, carryOver);
   CheckOutputBuffer out(32, 8);
   EXPECT_EQ(context.AppendSuggestion(u"abc", 250, &out.record), 0u);
   const uint32_t used = out.record.bufferUsed;
@@ -207,7 +207,7 @@ TEST_F(CheckContextOutputTest, RepeatedOrEmptyStringsAreDropped) {
 }
 
 TEST_F(CheckContextOutputTest, IsListedLooksOnlyAtWrittenEntries) {
-  CheckContext context(engine.OptionWord(), engine.CarryOverState());
+  CheckContext context(0, carryOver);
   CheckOutputBuffer out(32, 4);
   ASSERT_EQ(context.AppendSuggestion(u"abc", 0, &out.record), 0u);
   ASSERT_EQ(context.AppendSuggestion(u"de", 0, &out.record), 0u);

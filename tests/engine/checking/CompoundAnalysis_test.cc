@@ -151,12 +151,12 @@ TEST_F(Compounds, RefusedEndSetsTheAbortFlag) {
   EXPECT_EQ(Verify(lexicon, u"kami"), 0u);
   EXPECT_EQ(context.compoundAbort, 1u);
   SetWord(u"kami");
-  EXPECT_EQ(engine.ReverifyWhole(context, context.word), VerifyCompoundAbort);
+  EXPECT_EQ(Verifier(context).ReverifyWhole(context.word), VerifyCompoundAbort);
   // A word list later in the call holds it: accepted there.
   auto list = std::make_unique<UserList>(ListKindWords, false);
   ASSERT_EQ(list->AddEntry(u"kami"), ResultOk);
   AddToCallList(std::move(list));
-  EXPECT_EQ(engine.ReverifyWhole(context, context.word), VerifyAccepted);
+  EXPECT_EQ(Verifier(context).ReverifyWhole(context.word), VerifyAccepted);
 }
 
 TEST_F(Compounds, MarkedAnalysesCountOnlyWhenAdmitted) {

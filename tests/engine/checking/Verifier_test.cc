@@ -4,8 +4,9 @@
 
 #include <string>
 
-#include "engine/SpellEngine.h"
+#include "engine/text/CarryOver.h"
 #include "engine/checking/CheckContext.h"
+#include "engine/checking/Verifier.h"
 #include "engine/checking/VerifyResults.h"
 #include "engine/userlists/UserList.h"
 
@@ -13,20 +14,20 @@ namespace {
 
 class VerifierTest : public testing::Test {
  protected:
-  SpellEngine engine;
+  CarryOver carryOver;
 };
 
 // The longest word the tokeniser cuts fits the word buffer, and its
 // re-verification copy as well.
 TEST_F(VerifierTest, WordBufferHoldsTheLongestTokenisedWord) {
-  CheckContext context(engine.OptionWord(), engine.CarryOverState());
+  CheckContext context(0, carryOver);
   const std::u16string longest(wordBufferUnits - 1, u'a');
   std::copy(longest.begin(), longest.end(), context.word);
   context.word[longest.size()] = 0;
   UserList list(ListKindWords, false);
   ASSERT_EQ(list.AddEntry(u"aa"), ResultOk);
   context.callList[context.callListCount++] = &list;
-  EXPECT_EQ(engine.ReverifyWhole(context, context.word), VerifyNotFound);
+  EXPECT_EQ(Verifier(context).ReverifyWhole(context.word), VerifyNotFound);
   EXPECT_EQ(context.wholeWord, context.word);
 }
 
@@ -45,11 +46,11 @@ TEST_F(VerifierTest, ReverifyWholeTakesTheListKinds) {
       {ListKindWords, u"abc", VerifyNotFound},  // the real hyphen stays
   };
   for (const Case& c : cases) {
-    CheckContext context(engine.OptionWord(), engine.CarryOverState());
+    CheckContext context(0, carryOver);
     UserList list(c.kind, false);
     ASSERT_EQ(list.AddEntry(c.entry.c_str()), ResultOk);
     context.callList[context.callListCount++] = &list;
-    EXPECT_EQ(engine.ReverifyWhole(context, u"a-b--c\1-"), c.expected) << c.kind;
+    EXPECT_EQ(Verifier(context).ReverifyWhole(u"a-b--c\1-"), c.expected) << c.kind;
   }
 }
 

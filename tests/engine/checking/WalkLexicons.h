@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/SpellEngine.h"
+#include "engine/text/CarryOver.h"
 #include "engine/checking/CheckContext.h"
 #include "engine/checking/Verifier.h"
 #include "engine/lexicon/MainLexicon.h"
@@ -58,7 +58,7 @@ class WalkTest : public MainLexiconTest {
     return context.candidate;
   }
 
-  SpellEngine engine;
-  CheckContext context{engine.OptionWord(), engine.CarryOverState()};
+  CarryOver carryOver;
+  CheckContext context{0, carryOver};
   std::vector<std::unique_ptr<Lexicon>> lexicons;
 };

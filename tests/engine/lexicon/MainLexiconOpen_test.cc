@@ -10,7 +10,7 @@
 
 #include "engine/BuildLanguage.h"
 #include "engine/InterfaceRecords.h"
-#include "engine/SpellEngine.h"
+#include "tests/engine/EngineUnderTest.h"
 #include "engine/lexicon/MainLexicon.h"
 #include "tests/engine/AllocationLimit.h"
 #include "tests/engine/lexicon/MainLexiconTest.h"
@@ -60,7 +60,7 @@ class MainLexiconOpenTest : public MainLexiconTest {
     return count;
   }
 
-  SpellEngine engine;
+  EngineUnderTest engine;
   std::u16string path;
 };
 

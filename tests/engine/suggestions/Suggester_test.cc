@@ -20,7 +20,7 @@ namespace {
 using SuggesterTest = WalkTest;
 
 TEST_F(SuggesterTest, BestListKeepsCostOrderAndOfferOrderAmongTies) {
-  CheckContext context(engine.OptionWord(), engine.CarryOverState());
+  CheckContext context(0, carryOver);
   Suggester suggester(context);
   suggester.ceiling = 100;
   suggester.margin = 8;
@@ -31,7 +31,7 @@ TEST_F(SuggesterTest, BestListKeepsCostOrderAndOfferOrderAmongTies) {
 }
 
 TEST_F(SuggesterTest, RepeatedTextKeepsOnlyItsLowestCost) {
-  CheckContext context(engine.OptionWord(), engine.CarryOverState());
+  CheckContext context(0, carryOver);
   Suggester suggester(context);
   suggester.ceiling = 100;
   suggester.margin = 8;
@@ -57,7 +57,7 @@ struct FullList {
 TEST_F(SuggesterTest, FullListDropsItsDearestSlot) {
   for (const FullList c : {FullList{8, 8}, FullList{20, 8}, FullList{3, 4}}) {
     SCOPED_TRACE(c.margin);
-    CheckContext context(engine.OptionWord(), engine.CarryOverState());
+    CheckContext context(0, carryOver);
     Suggester suggester(context);
     suggester.ceiling = 100;
     suggester.margin = c.margin;
@@ -68,7 +68,7 @@ TEST_F(SuggesterTest, FullListDropsItsDearestSlot) {
     EXPECT_EQ(suggester.ceiling, c.ceiling);
   }
 
-  CheckContext context(engine.OptionWord(), engine.CarryOverState());
+  CheckContext context(0, carryOver);
   Suggester suggester(context);
   suggester.ceiling = 100;
   suggester.margin = 8;
@@ -85,7 +85,7 @@ TEST_F(SuggesterTest, FullListDropsItsDearestSlot) {
 TEST_F(SuggesterTest, FlushWritesTheSlotsWithinTheMargin) {
   for (const bool ratings : {true, false}) {
     SCOPED_TRACE(ratings);
-    CheckContext context(engine.OptionWord(), engine.CarryOverState());
+    CheckContext context(0, carryOver);
     Suggester suggester(context);
     context.options = ratings ? OptionRatings : 0;
     suggester.ceiling = 100;
@@ -107,7 +107,7 @@ TEST_F(SuggesterTest, FlushWritesTheSlotsWithinTheMargin) {
 }
 
 TEST_F(SuggesterTest, FlushCollapsesFormsAndGoesOnWhenFull) {
-  CheckContext context(engine.OptionWord(), engine.CarryOverState());
+  CheckContext context(0, carryOver);
   Suggester suggester(context);
   context.options = OptionRatings;
   suggester.ceiling = 100;

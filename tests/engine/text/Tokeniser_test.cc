@@ -13,8 +13,9 @@
 #include <thread>
 #include <vector>
 
-#include "engine/SpellEngine.h"
+#include "engine/text/CarryOver.h"
 #include "engine/text/CharClassTable.h"
+#include "engine/text/Tokeniser.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ TEST_P(TakeWordCase, CutsCopiesAndFlags) {
   const Text text(c.text);
   WordBuffer dst;
   uint32_t flags = 0xDEAD;
-  const size_t consumed = SpellEngine::TakeWord(dst.units.get(), text.At(c.rangeStart),
+  const size_t consumed = Tokeniser::TakeWord(dst.units.get(), text.At(c.rangeStart),
                                                 text.RangeEnd(c.rangeStart, c.rangeLength), text.End(), flags);
   EXPECT_EQ(dst.Word(), c.word);
   EXPECT_EQ(consumed, c.consumed);
@@ -143,12 +144,12 @@ TEST(TakeWord, AUnitAtTheTextEndIsAbsent) {
   const char16_t memory[] = u"a.b";
   WordBuffer dst;
   uint32_t flags = 0;
-  EXPECT_EQ(SpellEngine::TakeWord(dst.units.get(), memory, memory + 2, memory + 2, flags), 2u);
+  EXPECT_EQ(Tokeniser::TakeWord(dst.units.get(), memory, memory + 2, memory + 2, flags), 2u);
   EXPECT_EQ(dst.Word(), u"a.");
   EXPECT_EQ(flags, L | O | TU);
 
   const char16_t hostWord[] = u"a'";
-  EXPECT_EQ(SpellEngine::TakeWord(dst.units.get(), hostWord, hostWord + 2, hostWord + 2, flags), 2u);
+  EXPECT_EQ(Tokeniser::TakeWord(dst.units.get(), hostWord, hostWord + 2, hostWord + 2, flags), 2u);
   EXPECT_EQ(flags, L | O | TU);
 }
 
@@ -157,11 +158,11 @@ TEST(TakeWord, ARangePastTheTextStopsAtItsEnd) {
   const char16_t memory[] = u"wordmore";
   WordBuffer dst;
   uint32_t flags = 0;
-  EXPECT_EQ(SpellEngine::TakeWord(dst.units.get(), memory, memory + 8, memory + 4, flags), 4u);
+  EXPECT_EQ(Tokeniser::TakeWord(dst.units.get(), memory, memory + 8, memory + 4, flags), 4u);
   EXPECT_EQ(dst.Word(), u"word");
   EXPECT_EQ(flags, L);
   const char16_t* start = nullptr;
-  EXPECT_EQ(SpellEngine::TakeSuggestWord(dst.units.get(), memory, memory + 8, memory + 4, flags, start), 4u);
+  EXPECT_EQ(Tokeniser::TakeSuggestWord(dst.units.get(), memory, memory + 8, memory + 4, flags, start), 4u);
   EXPECT_EQ(dst.Word(), u"word");
 }
 
@@ -170,10 +171,10 @@ TEST(TakeWord, ALongWordIsCutAfter195UnitsAndTheRestIsTheNextWord) {
   const Text text(letters);
   WordBuffer dst;
   uint32_t flags = 0;
-  ASSERT_EQ(SpellEngine::TakeWord(dst.units.get(), text.At(0), text.End(), text.End(), flags), 195u);
+  ASSERT_EQ(Tokeniser::TakeWord(dst.units.get(), text.At(0), text.End(), text.End(), flags), 195u);
   EXPECT_EQ(dst.Word(), letters.substr(0, 195));
   EXPECT_EQ(flags, L);
-  EXPECT_EQ(SpellEngine::TakeWord(dst.units.get(), text.At(195), text.End(), text.End(), flags), 105u);
+  EXPECT_EQ(Tokeniser::TakeWord(dst.units.get(), text.At(195), text.End(), text.End(), flags), 105u);
   EXPECT_EQ(dst.Word(), letters.substr(0, 105));
 }
 
@@ -183,28 +184,28 @@ TEST(TakeWord, TheCapAppliesToTrailingUnitsAndRuns) {
   {
     SCOPED_TRACE("a trailing unit as the 195th unit is taken");
     const Text text(Repeated(u'a', 194) + u". x");
-    EXPECT_EQ(SpellEngine::TakeWord(dst.units.get(), text.At(0), text.End(), text.End(), flags), 195u);
+    EXPECT_EQ(Tokeniser::TakeWord(dst.units.get(), text.At(0), text.End(), text.End(), flags), 195u);
     EXPECT_EQ(dst.Word(), Repeated(u'a', 194) + u".");
     EXPECT_EQ(flags, L | O | TU);
   }
   {
     SCOPED_TRACE("a 196th unit is not");
     const Text text(Repeated(u'a', 195) + u". x");
-    EXPECT_EQ(SpellEngine::TakeWord(dst.units.get(), text.At(0), text.End(), text.End(), flags), 195u);
+    EXPECT_EQ(Tokeniser::TakeWord(dst.units.get(), text.At(0), text.End(), text.End(), flags), 195u);
     EXPECT_EQ(dst.Word(), Repeated(u'a', 195));
     EXPECT_EQ(flags, L);
   }
   {
     SCOPED_TRACE("a run whose letter would be the 196th unit is a trailing unit");
     const Text text(Repeated(u'a', 193) + u"..b");
-    EXPECT_EQ(SpellEngine::TakeWord(dst.units.get(), text.At(0), text.End(), text.End(), flags), 194u);
+    EXPECT_EQ(Tokeniser::TakeWord(dst.units.get(), text.At(0), text.End(), text.End(), flags), 194u);
     EXPECT_EQ(dst.Word(), Repeated(u'a', 193) + u".");
     EXPECT_EQ(flags, L | O | TU);
   }
   {
     SCOPED_TRACE("a run that ends at the 195th unit is taken");
     const Text text(Repeated(u'a', 192) + u"..b");
-    EXPECT_EQ(SpellEngine::TakeWord(dst.units.get(), text.At(0), text.End(), text.End(), flags), 195u);
+    EXPECT_EQ(Tokeniser::TakeWord(dst.units.get(), text.At(0), text.End(), text.End(), flags), 195u);
     EXPECT_EQ(dst.Word(), Repeated(u'a', 192) + u"..b");
   }
 }
@@ -216,12 +217,12 @@ TEST(TakeWord, HyphensFillTheWholeBufferAndNoMore) {
   uint32_t flags = 0;
   for (const char16_t hyphen : {u'-', char16_t(0x2011)}) {
     const Text text(Repeated(hyphen, 300));
-    ASSERT_EQ(SpellEngine::TakeWord(dst.units.get(), text.At(0), text.End(), text.End(), flags), 195u);
+    ASSERT_EQ(Tokeniser::TakeWord(dst.units.get(), text.At(0), text.End(), text.End(), flags), 195u);
     EXPECT_EQ(dst.Word(), Repeated(u'-', 390));
     EXPECT_EQ(flags, O) << "no letter, so no trailing hyphen";
   }
   const Text text(u"a" + Repeated(u'-', 194) + u" b");
-  ASSERT_EQ(SpellEngine::TakeWord(dst.units.get(), text.At(0), text.End(), text.End(), flags), 195u);
+  ASSERT_EQ(Tokeniser::TakeWord(dst.units.get(), text.At(0), text.End(), text.End(), flags), 195u);
   EXPECT_EQ(dst.Word(), u"a" + Repeated(u'-', 388));
   EXPECT_EQ(flags, L | O | TH);
 }
@@ -236,7 +237,7 @@ TEST_P(TakeSuggestWordCase, TakesTheRangeAsOneWord) {
   WordBuffer dst;
   uint32_t flags = 0xDEAD;
   const char16_t* start = nullptr;
-  const size_t consumed = SpellEngine::TakeSuggestWord(
+  const size_t consumed = Tokeniser::TakeSuggestWord(
       dst.units.get(), text.At(c.rangeStart), text.RangeEnd(c.rangeStart, c.rangeLength), text.End(), flags, start);
   EXPECT_EQ(dst.Word(), c.word);
   EXPECT_EQ(consumed, c.consumed);
@@ -276,28 +277,28 @@ TEST(TakeSuggestWord, TheCapApplies) {
   const char16_t* start = nullptr;
   {
     const Text text(Repeated(u'a', 300));
-    EXPECT_EQ(SpellEngine::TakeSuggestWord(dst.units.get(), text.At(0), text.End(), text.End(), flags, start), 195u);
+    EXPECT_EQ(Tokeniser::TakeSuggestWord(dst.units.get(), text.At(0), text.End(), text.End(), flags, start), 195u);
     EXPECT_EQ(dst.Word(), Repeated(u'a', 195));
     EXPECT_EQ(flags, L);
   }
   {
     SCOPED_TRACE("a letter beyond the cap leaves the run before it trailing");
     const Text text(Repeated(u'a', 194) + u" x");
-    EXPECT_EQ(SpellEngine::TakeSuggestWord(dst.units.get(), text.At(0), text.End(), text.End(), flags, start), 195u);
+    EXPECT_EQ(Tokeniser::TakeSuggestWord(dst.units.get(), text.At(0), text.End(), text.End(), flags, start), 195u);
     EXPECT_EQ(dst.Word(), Repeated(u'a', 194) + u" ");
     EXPECT_EQ(flags, L | S | TU);
   }
   {
     SCOPED_TRACE("hyphens before a letter take the buffer to its last unit");
     const Text text(Repeated(u'-', 194) + u"b");
-    EXPECT_EQ(SpellEngine::TakeSuggestWord(dst.units.get(), text.At(0), text.End(), text.End(), flags, start), 195u);
+    EXPECT_EQ(Tokeniser::TakeSuggestWord(dst.units.get(), text.At(0), text.End(), text.End(), flags, start), 195u);
     EXPECT_EQ(dst.Word(), Repeated(u'-', 388) + u"b");
     EXPECT_EQ(flags, O | L);
   }
   {
     SCOPED_TRACE("a trailing run of hyphens is copied, then cut after its first");
     const Text text(u"b" + Repeated(u'-', 299));
-    EXPECT_EQ(SpellEngine::TakeSuggestWord(dst.units.get(), text.At(0), text.End(), text.End(), flags, start), 2u);
+    EXPECT_EQ(Tokeniser::TakeSuggestWord(dst.units.get(), text.At(0), text.End(), text.End(), flags, start), 2u);
     EXPECT_EQ(dst.Word(), u"b--");
     EXPECT_EQ(flags, L | O | TU);
   }
@@ -305,10 +306,17 @@ TEST(TakeSuggestWord, TheCapApplies) {
 
 // -- SkipSeparators ---------------------------------------------------------
 
-// An engine as a session holds it.
-struct Session {
-  SpellEngine engine;
+// A session's carry-over, skipped on as the check driver does.
+struct SessionTokeniser {
+  CarryOver carryOver;
+  const char16_t* SkipSeparators(const char16_t* first, const char16_t* last, const char16_t* textEnd) {
+    return Tokeniser(carryOver).SkipSeparators(first, last, textEnd);
+  }
+  void SetPreviousWordForTest(const char16_t* word) { carryOver.SetPreviousWordForTest(word); }
+  const char16_t* PreviousWord() const { return carryOver.PreviousWord(); }
+  int16_t SentenceState() const { return carryOver.SentenceState(); }
 };
+
 
 struct SkipCase {
   const char* name;
@@ -327,13 +335,12 @@ class SkipSeparatorsCase : public testing::TestWithParam<SkipCase> {};
 TEST_P(SkipSeparatorsCase, FindsTheNextWordAndKeepsTheSessionState) {
   const SkipCase& c = GetParam();
   const Text text(c.text);
-  Session session;
-  SpellEngine& engine = session.engine;
-  engine.SetPreviousWordForTest(u"word");
-  const char16_t* result = engine.SkipSeparators(text.At(c.first), text.RangeEnd(c.first, c.rangeLength), text.End());
+  SessionTokeniser session;
+  session.SetPreviousWordForTest(u"word");
+  const char16_t* result = session.SkipSeparators(text.At(c.first), text.RangeEnd(c.first, c.rangeLength), text.End());
   EXPECT_EQ(result - text.At(0), static_cast<ptrdiff_t>(c.result));
-  EXPECT_EQ(std::u16string(engine.PreviousWord()), c.emptiesPreviousWord ? u"" : u"word");
-  EXPECT_EQ(engine.SentenceState(), c.sentenceState);
+  EXPECT_EQ(std::u16string(session.PreviousWord()), c.emptiesPreviousWord ? u"" : u"word");
+  EXPECT_EQ(session.SentenceState(), c.sentenceState);
 }
 
 const SkipCase skipCases[] = {
@@ -376,27 +383,26 @@ struct Walked {
   int16_t sentenceStateBefore;
 };
 
-std::vector<Walked> Walk(SpellEngine& engine, const std::u16string& units) {
+std::vector<Walked> Walk(SessionTokeniser& session, const std::u16string& units) {
   const Text text(units);
   std::vector<Walked> words;
   WordBuffer dst;
   const char16_t* cur = text.At(0);
   size_t g = 0;
   for (;;) {
-    cur = engine.SkipSeparators(cur + g, text.End(), text.End());
+    cur = session.SkipSeparators(cur + g, text.End(), text.End());
     uint32_t flags = 0;
-    g = SpellEngine::TakeWord(dst.units.get(), cur, text.End(), text.End(), flags);
+    g = Tokeniser::TakeWord(dst.units.get(), cur, text.End(), text.End(), flags);
     if (g == 0) break;
-    words.push_back({dst.Word(), engine.PreviousWord(), engine.SentenceState()});
-    engine.SetPreviousWordForTest(dst.units.get());
+    words.push_back({dst.Word(), session.PreviousWord(), session.SentenceState()});
+    session.SetPreviousWordForTest(dst.units.get());
   }
   return words;
 }
 
 TEST(SkipSeparators, AWalkKeepsThePreviousWordAcrossBlanksOnly) {
-  Session session;
-  SpellEngine& engine = session.engine;
-  const std::vector<Walked> words = Walk(engine, u"Hello, world x ! y");
+  SessionTokeniser session;
+  const std::vector<Walked> words = Walk(session, u"Hello, world x ! y");
   ASSERT_EQ(words.size(), 4u);
   EXPECT_EQ(words[1].word, u"world");
   EXPECT_EQ(words[1].previousWordBefore, u"Hello,") << "the comma went with the word";
@@ -407,25 +413,23 @@ TEST(SkipSeparators, AWalkKeepsThePreviousWordAcrossBlanksOnly) {
 }
 
 TEST(SkipSeparators, APeriodTakenWithItsWordLeavesTheSentenceState) {
-  Session session;
-  SpellEngine& engine = session.engine;
-  std::vector<Walked> words = Walk(engine, u"etc. Next");
+  SessionTokeniser session;
+  std::vector<Walked> words = Walk(session, u"etc. Next");
   ASSERT_EQ(words.size(), 2u);
   EXPECT_EQ(words[0].word, u"etc.");
   EXPECT_EQ(words[1].previousWordBefore, u"etc.");
   EXPECT_EQ(words[1].sentenceStateBefore, 0);
 
   // The skip only ever sets it: what an earlier skip set stays.
-  words = Walk(engine, u"! etc. Next");
+  words = Walk(session, u"! etc. Next");
   ASSERT_EQ(words.size(), 2u);
   EXPECT_EQ(words[1].sentenceStateBefore, 1);
 }
 
 TEST(SkipSeparators, AWalkCutsWordsAsTheDriverSeesThem) {
-  Session session;
-  SpellEngine& engine = session.engine;
+  SessionTokeniser session;
   std::vector<std::u16string> cut;
-  for (const Walked& w : Walk(engine, u"a....b 's-x 'sx -word " + Repeated(u'a', 300))) cut.push_back(w.word);
+  for (const Walked& w : Walk(session, u"a....b 's-x 'sx -word " + Repeated(u'a', 300))) cut.push_back(w.word);
   const std::vector<std::u16string> expected = {u"a.", u"b", u"'s--x", u"sx", u"word", Repeated(u'a', 195),
                                                 Repeated(u'a', 105)};
   EXPECT_EQ(cut, expected);
@@ -434,9 +438,8 @@ TEST(SkipSeparators, AWalkCutsWordsAsTheDriverSeesThem) {
 // Checks of one session run at once and all write its carry-over state; the
 // thread sanitizer reports any store that is not atomic.
 TEST(SkipSeparators, ConcurrentSkipsOfOneSession) {
-  Session session;
-  SpellEngine& engine = session.engine;
-  engine.SetPreviousWordForTest(u"word");
+  SessionTokeniser session;
+  session.SetPreviousWordForTest(u"word");
   const Text text(u", . ! ? x");
   constexpr int threads = 4;
   std::barrier start(threads);
@@ -445,17 +448,17 @@ TEST(SkipSeparators, ConcurrentSkipsOfOneSession) {
     workers.emplace_back([&] {
       start.arrive_and_wait();
       for (int i = 0; i < 2000; ++i) {
-        if (engine.SkipSeparators(text.At(0), text.End(), text.End()) != text.At(8)) {
+        if (session.SkipSeparators(text.At(0), text.End(), text.End()) != text.At(8)) {
           ADD_FAILURE() << "the skip did not reach the word";
           return;
         }
-        (void)engine.SentenceState();
+        (void)session.SentenceState();
       }
     });
   }
   for (std::thread& worker : workers) worker.join();
-  EXPECT_EQ(engine.PreviousWord()[0], 0);
-  EXPECT_EQ(engine.SentenceState(), 1);
+  EXPECT_EQ(session.PreviousWord()[0], 0);
+  EXPECT_EQ(session.SentenceState(), 1);
 }
 
 }  // namespace

@@ -79,11 +79,11 @@ TEST_F(ListProcessesTest, AClosedListKeepsTheWordThatAnotherProcessAddedSince) {
     // The first process's word stays in memory only: its save fails.
     if (c.route == Route::Normal) platform::failures::FailNextReplace();
     if (c.route == Route::InPlace) platform::failures::FailNextOpen();
-    EXPECT_EQ(first.engine.AddUdr(first.handle, u"beta"), ResultUserListWriteFailed);
+    EXPECT_EQ(first.engine.Dictionary().AddUdr(first.handle, u"beta"), ResultUserListWriteFailed);
 
     const pid_t other = Start([&] {
       ListSession second(path);
-      return second.engine.AddUdr(second.handle, u"gamma") == ResultOk && second.engine.Terminate(0) == ResultOk;
+      return second.engine.Dictionary().AddUdr(second.handle, u"gamma") == ResultOk && second.engine.Terminate(0) == ResultOk;
     });
     ASSERT_EQ(Wait(other), 0);
     EXPECT_EQ(folder.Read("list.txt"), "alpha\r\ngamma\r\n");
@@ -107,7 +107,7 @@ TEST_F(ListProcessesTest, FourProcessesAddingInPlaceAllHaveTheirTurn) {
       TakeRoute(Route::InPlace, path);
       ListSession session(path);
       for (int i = 0; i < wordsEach; ++i)
-        if (session.engine.AddUdr(session.handle, Word(p * wordsEach + i).c_str()) != ResultOk) return false;
+        if (session.engine.Dictionary().AddUdr(session.handle, Word(p * wordsEach + i).c_str()) != ResultOk) return false;
       return session.engine.Terminate(0) == ResultOk;
     }));
   for (const pid_t child : children) EXPECT_EQ(Wait(child), 0) << "an add failed";

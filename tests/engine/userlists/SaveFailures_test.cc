@@ -114,7 +114,7 @@ TEST_F(SaveFailuresTest, EachFailedCallOfAChangeLeavesTheListOldOrNewAndWhole) {
       if (c.route != Route::Beside) platform::failures::RefuseNewFilesBeside(path.c_str());
       if (c.route == Route::InPlaceUnreserved) platform::failures::FailReserveAsUnsupported();
     };
-    auto change = [&] { return session->engine.AddUdr(session->handle, u"zzz"); };
+    auto change = [&] { return session->engine.Dictionary().AddUdr(session->handle, u"zzz"); };
     auto check = [&](FileCall call, ResultCode result) {
       // A status that cannot be read before the change refuses it, as a
       // missing file does; any other failure is the save's.
