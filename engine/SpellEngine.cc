@@ -5,7 +5,6 @@
 #include <new>
 
 #include "engine/BuildLanguage.h"
-#include "engine/CheckCommands.h"
 #include "engine/InterfaceRecords.h"
 #include "engine/Probes.h"
 #include "engine/VendorNotice.h"
@@ -17,6 +16,7 @@
 #include "engine/text/WideString.h"
 #include "engine/userlists/UserDictionary.h"
 #include "engine/userlists/UserList.h"
+#include "include/SpellerInterface.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -249,12 +249,12 @@ uint32_t SpellEngine::TakeCandidate(SuggestSearch& search, const FlagTable& flag
   return search.suggester->TakeCandidate(search, flagTable, terminal, input, cost);
 }
 
-ResultCode SpellEngine::HyphenateWord(const char16_t* word, uint32_t length, char16_t* buffer, uint32_t capacity,
-                                      const LexiconsInForce* inForce) {
+HyphenationAnswer SpellEngine::HyphenateWord(const char16_t* word, uint32_t length, char16_t* buffer,
+                                             uint32_t capacity, const LexiconsInForce* inForce) {
   return Driver().HyphenateWord(word, length, buffer, capacity, inForce);
 }
 
-ResultCode SpellEngine::LookupFormInLexicons(CheckContext& context, const char16_t* word, CheckOutput& output) {
+bool SpellEngine::LookupFormInLexicons(CheckContext& context, const char16_t* word, CheckOutput& output) {
   return Driver().LookupFormInLexicons(context, word, output);
 }
 

@@ -14,12 +14,11 @@
 #include <atomic>
 #include <cstdint>
 
-#include "engine/CheckOptions.h"
 #include "engine/LexiconsInForce.h"
 #include "engine/ReaderWriterLock.h"
-#include "engine/ResultCodes.h"
 #include "engine/checking/CallListCache.h"
 #include "engine/checking/CheckDriver.h"
+#include "engine/checking/HyphenationAnswer.h"
 #include "engine/checking/VerifyResults.h"
 #include "engine/lexicon/Lexicon.h"
 #include "engine/lexicon/LexiconTable.h"
@@ -78,9 +77,9 @@ class SpellEngine {
   uint32_t TakeCandidate(SuggestSearch& search, const FlagTable& flagTable, const TrieNode& terminal,
                          const char16_t* input, int32_t cost);
   // Dictionary hyphenation (CheckDriver::HyphenateWord).
-  ResultCode HyphenateWord(const char16_t* word, uint32_t length, char16_t* buffer, uint32_t capacity,
-                           const LexiconsInForce* inForce = nullptr);
-  ResultCode LookupFormInLexicons(CheckContext& context, const char16_t* word, CheckOutput& output);
+  HyphenationAnswer HyphenateWord(const char16_t* word, uint32_t length, char16_t* buffer, uint32_t capacity,
+                                  const LexiconsInForce* inForce = nullptr);
+  bool LookupFormInLexicons(CheckContext& context, const char16_t* word, CheckOutput& output);
 
   // The user dictionary's (UserDictionary).
   ResultCode AddUdr(int32_t handle, const char16_t* word);

@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "engine/CheckCommands.h"
-#include "engine/CheckOptions.h"
 #include "engine/InterfaceRecords.h"
 #include "engine/checking/CheckContext.h"
 #include "engine/text/WideString.h"
+#include "include/SpellerInterface.h"
 
 namespace {
 

@@ -1,14 +1,13 @@
 // The start of every command, command 4, the verification of a range word
 // by word under the host's options, and the word of the suggestion
 // commands.
-#include "engine/CheckCommands.h"
-#include "engine/CheckOptions.h"
 #include "engine/InterfaceRecords.h"
 #include "engine/checking/CheckDriver.h"
 #include "engine/checking/Verifier.h"
 #include "engine/text/CaseCode.h"
 #include "engine/text/CharClassTable.h"
 #include "engine/text/WideString.h"
+#include "include/SpellerInterface.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // One word over the call list: as written, then in its case variants, and
 // for a word in capitals against the stored forms of the main lexicons.
-#include "engine/CheckCommands.h"
 #include "engine/InterfaceRecords.h"
 #include "engine/checking/TrieSearch.h"
 #include "engine/checking/Verifier.h"
 #include "engine/lexicon/MainLexicon.h"
 #include "engine/text/CharClassTable.h"
 #include "engine/userlists/UserList.h"
+#include "include/SpellerInterface.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 // the call, and the best of what they offer written into the output.
 #include <cstdlib>
 
-#include "engine/CheckCommands.h"
 #include "engine/InterfaceRecords.h"
 #include "engine/checking/CheckDriver.h"
 #include "engine/lexicon/MainLexicon.h"
@@ -13,6 +12,7 @@
 #include "engine/userlists/EntryStore.h"
 #include "engine/userlists/UserList.h"
 #include "engine/userlists/WordStore.h"
+#include "include/SpellerInterface.h"
 
 namespace {
 
