@@ -3,10 +3,10 @@
 # part from the highest: 0x0C000000 is 12.0.0.0. Read before project(),
 # which takes it as vorpelVersion, so that the header stays its one source.
 set(vorpelVersionHeader ${CMAKE_CURRENT_LIST_DIR}/../include/ProofingInterface.h)
-file(STRINGS ${vorpelVersionHeader} vendorVersionLine REGEX "^static const uint32_t VendorVersion = ")
+file(STRINGS ${vorpelVersionHeader} vendorVersionLine REGEX "^VORPEL_CONSTANT\\(uint32_t, VendorVersion, ")
 set(hexByte "([0-9A-Fa-f][0-9A-Fa-f])")
-if(NOT vendorVersionLine MATCHES "= 0x${hexByte}${hexByte}${hexByte}${hexByte}u")
-  message(FATAL_ERROR "no VendorVersion = 0x<8 hex digits>u; in ${vorpelVersionHeader}")
+if(NOT vendorVersionLine MATCHES ", 0x${hexByte}${hexByte}${hexByte}${hexByte}u\\)")
+  message(FATAL_ERROR "no VORPEL_CONSTANT(uint32_t, VendorVersion, 0x<8 hex digits>u); in ${vorpelVersionHeader}")
 endif()
 set(vorpelVersion "")
 foreach(part 1 2 3 4)

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <initializer_list>
 
-#include "engine/ResultCodes.h"
+#include "include/ProofingInterface.h"
 #include "platform/Platform.h"
 
 inline ResultCode ProbeReadable(const void* p, size_t /*size*/) {

@@ -5,7 +5,6 @@
 #include <new>
 
 #include "engine/BuildLanguage.h"
-#include "engine/CheckCommands.h"
 #include "engine/InterfaceRecords.h"
 #include "engine/Probes.h"
 #include "engine/VendorNotice.h"
@@ -14,6 +13,7 @@
 #include "engine/suggestions/Suggester.h"
 #include "engine/text/WideString.h"
 #include "engine/userlists/UserList.h"
+#include "include/SpellerInterface.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -190,7 +190,7 @@ ResultCode SpellEngine::Check(uint32_t command, const CheckInput& input, CheckOu
   }
 }
 
-ResultCode SpellEngine::HyphenateWord(const char16_t* word, uint32_t length, char16_t* buffer, uint32_t capacity,
-                                      const LexiconsInForce* inForce) {
+HyphenationAnswer SpellEngine::HyphenateWord(const char16_t* word, uint32_t length, char16_t* buffer,
+                                             uint32_t capacity, const LexiconsInForce* inForce) {
   return Driver().HyphenateWord(word, length, buffer, capacity, inForce);
 }

@@ -13,12 +13,11 @@
 #include <atomic>
 #include <cstdint>
 
-#include "engine/CheckOptions.h"
 #include "engine/LexiconsInForce.h"
 #include "engine/ReaderWriterLock.h"
-#include "engine/ResultCodes.h"
 #include "engine/checking/CallListCache.h"
 #include "engine/checking/CheckDriver.h"
+#include "engine/checking/HyphenationAnswer.h"
 #include "engine/lexicon/Lexicon.h"
 #include "engine/lexicon/LexiconTable.h"
 #include "engine/text/CarryOver.h"
@@ -53,8 +52,8 @@ class SpellEngine {
   // the array is first needed.
   ResultCode Check(uint32_t command, const CheckInput& input, CheckOutput& output, bool lexiconsReadable);
   // Dictionary hyphenation, for the hyphenator (CheckDriver::HyphenateWord).
-  ResultCode HyphenateWord(const char16_t* word, uint32_t length, char16_t* buffer, uint32_t capacity,
-                           const LexiconsInForce* inForce = nullptr);
+  HyphenationAnswer HyphenateWord(const char16_t* word, uint32_t length, char16_t* buffer, uint32_t capacity,
+                                  const LexiconsInForce* inForce = nullptr);
 
   // The user-dictionary calls and the built-in lists, over this engine's
   // lexicon table and lock.

@@ -84,9 +84,10 @@ uint32_t VORPEL_CALL HyphenatorCheck(int32_t instance, const HyphenInput* input,
 
       const auto length = static_cast<uint32_t>(WideLength(in.word));
       char16_t form[hyphenOutputCapacity];
-      const ResultCode looked = found.Engine()->HyphenateWord(in.word, length, form, hyphenOutputCapacity, &callers);
-      if (looked == ResultOk && TakeStoredBreaks(in.word, length, form, *output)) return ResultOk;
-      if (looked != ResultOk && looked != HyphenationNotFound) return looked;
+      const HyphenationAnswer looked =
+          found.Engine()->HyphenateWord(in.word, length, form, hyphenOutputCapacity, &callers);
+      if (looked.result != ResultOk) return looked.result;
+      if (looked.found && TakeStoredBreaks(in.word, length, form, *output)) return ResultOk;
       return found.Patterns().HyphenateByPatterns(in.word, length, *output, found.lock, &callers);
     });
   });

@@ -8,8 +8,8 @@
 #include <type_traits>
 #include <utility>
 
-#include "engine/ResultCodes.h"
 #include "hyphenator/InstanceTable.h"
+#include "include/ProofingInterface.h"
 
 // How an export holds the locks while it runs on the instance.
 enum class InstanceHold {

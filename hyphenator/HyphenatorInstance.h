@@ -9,10 +9,10 @@
 #include <string>
 
 #include "engine/ReaderWriterLock.h"
-#include "engine/ResultCodes.h"
 #include "engine/SpellEngine.h"
 #include "hyphenator/DictionaryPath.h"
 #include "hyphenator/PatternHyphenator.h"
+#include "include/ProofingInterface.h"
 
 struct LexiconOpenIn;
 struct LexiconOpenOut;

@@ -12,9 +12,9 @@
 
 #include "engine/LexiconsInForce.h"
 #include "engine/ReaderWriterLock.h"
-#include "engine/ResultCodes.h"
 #include "hyphenator/HyphenatorApi.h"
 #include "hyphenator/PatternFile.h"
+#include "include/ProofingInterface.h"
 
 // The longest word the output takes, and the letters a prepared word holds.
 constexpr uint32_t hyphenOutputCapacity = 512;

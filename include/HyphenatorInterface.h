@@ -3,22 +3,22 @@
 #ifndef VORPEL_HYPHENATOR_INTERFACE_H
 #define VORPEL_HYPHENATOR_INTERFACE_H
 
-#include "include/ProofingInterface.h"
+#include "ProofingInterface.h"
 
 /* The hyphenator's own result codes: a pattern file that cannot be opened
    or is not accepted; HyphenatorCheck with an output count of 0. */
-static const ResultCode ResultPatternFileError = 0x00000003u;
-static const ResultCode ResultNoRoom = 0x00000006u;
+VORPEL_CONSTANT(ResultCode, ResultPatternFileError, 0x00000003u);
+VORPEL_CONSTANT(ResultCode, ResultNoRoom, 0x00000006u);
 
 /* HyphenOutput.breakCodes: entry j describes the boundary between units j
    and j+1. */
-static const uint32_t BreakNone = 0;
-static const uint32_t BreakHyphen = 1;
-static const uint32_t BreakAfterHyphen = 4;
-static const uint32_t BreakWithChange = 5;
+VORPEL_CONSTANT(uint32_t, BreakNone, 0);
+VORPEL_CONSTANT(uint32_t, BreakHyphen, 1);
+VORPEL_CONSTANT(uint32_t, BreakAfterHyphen, 4);
+VORPEL_CONSTANT(uint32_t, BreakWithChange, 5);
 
 /* HyphenOutput.caseClass of a word in lower case. */
-static const uint32_t CaseLower = 0;
+VORPEL_CONSTANT(uint32_t, CaseLower, 0);
 
 typedef struct HyphenInput {
   const VorpelUnit* word;  /* zero-terminated */

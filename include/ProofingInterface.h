@@ -3,7 +3,8 @@
    records of opening a lexicon. Plain C (C99) and C++ alike. The record
    layouts are those of the 32-bit Windows build, where pointers take 4
    bytes; other builds lay the same fields out naturally. A host includes
-   SpellerInterface.h or HyphenatorInterface.h, which include this. */
+   SpellerInterface.h or HyphenatorInterface.h, which include this by its
+   bare name: this folder on the include path is all that a host needs. */
 #ifndef VORPEL_PROOFING_INTERFACE_H
 #define VORPEL_PROOFING_INTERFACE_H
 
@@ -40,53 +41,68 @@ typedef uint16_t VorpelUnit;
 /* Compile-time checks that hold in C99 and C++: an array of -1 elements. */
 #define VORPEL_ASSERT_LAYOUT(name, condition) typedef char VorpelLayout##name[(condition) ? 1 : -1]
 
+/* A constant of the interfaces: in C++ a constant of its type; in C an
+   enumeration constant, which is a constant expression (a case label, an
+   array size) and, unlike a macro, cannot clash with a field of that name
+   in a system header. An enumeration constant is an int, so a value above
+   INT_MAX is a macro instead. */
+#if defined(__cplusplus)
+#define VORPEL_CONSTANT(type, name, value) static const type name = value
+#else
+#define VORPEL_CONSTANT(type, name, value) enum { name = value }
+#endif
+
 /* The low word is the class (0 ok, 1 out of memory, 2 bad argument or
    internal failure, 3 main lexicon or pattern file, 4 user list, 5
    unsupported, 6 no room), the high word which condition occurred. */
 typedef uint32_t ResultCode;
 
-static const ResultCode ResultOk = 0x00000000u;
-static const ResultCode ResultOutOfMemory = 0x00000001u;
-static const ResultCode ResultBadArgument = 0x00000002u;
-static const ResultCode ResultUnsupported = 0x00000005u;
-static const ResultCode ResultAlreadyInitialised = 0x00800002u;
-static const ResultCode ResultBadHandle = 0x00810002u;
-static const ResultCode ResultBadLexiconId = 0x00830002u;
-static const ResultCode ResultNotUserList = 0x00840002u;
-static const ResultCode ResultUnknownCommand = 0x00850005u;
-static const ResultCode ResultBadLexiconFile = 0x00860003u;
-static const ResultCode ResultWrongListKind = 0x00870002u;
-static const ResultCode ResultLexiconReadError = 0x00880003u;
-static const ResultCode ResultUserListReadError = 0x00880004u;
-static const ResultCode ResultUserListWriteFailed = 0x00890004u;
-static const ResultCode ResultEmptyWord = 0x008E0002u;
-static const ResultCode ResultBadEntry = 0x008E0004u;
-static const ResultCode ResultEntryTooLong = 0x008F0004u;
-static const ResultCode ResultTooManyLexicons = 0x00900002u;
-static const ResultCode ResultLexiconOpenFailed = 0x00920003u;
-static const ResultCode ResultUserListMissing = 0x00920004u;
-static const ResultCode ResultBadSectionSize = 0x00930003u;
-static const ResultCode ResultReadOnly = 0x00940004u;
-static const ResultCode ResultLanguageMismatch = 0x00960003u;
-static const ResultCode ResultUserListLanguageMismatch = 0x00960004u;
+VORPEL_CONSTANT(ResultCode, ResultOk, 0x00000000u);
+VORPEL_CONSTANT(ResultCode, ResultOutOfMemory, 0x00000001u);
+VORPEL_CONSTANT(ResultCode, ResultBadArgument, 0x00000002u);
+VORPEL_CONSTANT(ResultCode, ResultUnsupported, 0x00000005u);
+VORPEL_CONSTANT(ResultCode, ResultAlreadyInitialised, 0x00800002u);
+VORPEL_CONSTANT(ResultCode, ResultBadHandle, 0x00810002u);
+VORPEL_CONSTANT(ResultCode, ResultBadLexiconId, 0x00830002u);
+VORPEL_CONSTANT(ResultCode, ResultNotUserList, 0x00840002u);
+VORPEL_CONSTANT(ResultCode, ResultUnknownCommand, 0x00850005u);
+VORPEL_CONSTANT(ResultCode, ResultBadLexiconFile, 0x00860003u);
+VORPEL_CONSTANT(ResultCode, ResultWrongListKind, 0x00870002u);
+VORPEL_CONSTANT(ResultCode, ResultLexiconReadError, 0x00880003u);
+VORPEL_CONSTANT(ResultCode, ResultUserListReadError, 0x00880004u);
+VORPEL_CONSTANT(ResultCode, ResultUserListWriteFailed, 0x00890004u);
+VORPEL_CONSTANT(ResultCode, ResultEmptyWord, 0x008E0002u);
+VORPEL_CONSTANT(ResultCode, ResultBadEntry, 0x008E0004u);
+VORPEL_CONSTANT(ResultCode, ResultEntryTooLong, 0x008F0004u);
+VORPEL_CONSTANT(ResultCode, ResultTooManyLexicons, 0x00900002u);
+VORPEL_CONSTANT(ResultCode, ResultLexiconOpenFailed, 0x00920003u);
+VORPEL_CONSTANT(ResultCode, ResultUserListMissing, 0x00920004u);
+VORPEL_CONSTANT(ResultCode, ResultBadSectionSize, 0x00930003u);
+VORPEL_CONSTANT(ResultCode, ResultReadOnly, 0x00940004u);
+VORPEL_CONSTANT(ResultCode, ResultLanguageMismatch, 0x00960003u);
+VORPEL_CONSTANT(ResultCode, ResultUserListLanguageMismatch, 0x00960004u);
 /* What FindWords always returns (-9). */
-static const ResultCode ResultNotImplemented = 0xFFFFFFF7u;
+#if defined(__cplusplus)
+VORPEL_CONSTANT(ResultCode, ResultNotImplemented, 0xFFFFFFF7u);
+#else
+#define ResultNotImplemented ((ResultCode)0xFFFFFFF7u)
+#endif
 
 /* What the version calls report. */
-static const uint32_t InterfaceVersion = 0x03000000u;
-static const uint32_t VendorVersion = 0x0C000000u;
-static const uint32_t VendorId = 23;
+VORPEL_CONSTANT(uint32_t, InterfaceVersion, 0x03000000u);
+VORPEL_CONSTANT(uint32_t, VendorVersion, 0x0C000000u);
+VORPEL_CONSTANT(uint32_t, VendorId, 23);
 
 /* LexiconOpenIn.lexiconType */
-static const uint32_t LexiconTypeWordList = 2;
-static const uint32_t LexiconTypeExclusionList = 3;
-static const uint32_t LexiconTypeMain = 4;
+VORPEL_CONSTANT(uint32_t, LexiconTypeWordList, 2);
+VORPEL_CONSTANT(uint32_t, LexiconTypeExclusionList, 3);
+VORPEL_CONSTANT(uint32_t, LexiconTypeMain, 4);
 /* Windows language identifiers: the builds' own, and LexiconOpenIn.language
    for a lexicon of any language. */
-static const uint16_t LanguageLuleSweden = 0x143B;
-static const uint16_t LanguageLuleNorway = 0x103B;
-static const uint16_t LanguageNorthern = 0x043B;
-static const uint16_t LanguageAny = 0xFFFF;
+VORPEL_CONSTANT(uint16_t, LanguageLuleSweden, 0x143B);
+VORPEL_CONSTANT(uint16_t, LanguageLuleNorway, 0x103B);
+VORPEL_CONSTANT(uint16_t, LanguageNorthern, 0x043B);
+VORPEL_CONSTANT(uint16_t, LanguageAny, 0xFFFF);
 
 typedef struct VersionInfo {
   VorpelUnit* noticeBuffer;

@@ -4,52 +4,52 @@
 #ifndef VORPEL_SPELLER_INTERFACE_H
 #define VORPEL_SPELLER_INTERFACE_H
 
-#include "include/ProofingInterface.h"
+#include "ProofingInterface.h"
 
 /* SpellerCheck's commands. */
-static const uint32_t CommandVerify = 2;
-static const uint32_t CommandSuggest = 3;
-static const uint32_t CommandEndSuggest = 4;
-static const uint32_t CommandAnagrams = 7;
-static const uint32_t CommandVerifyExtended = 10;
+VORPEL_CONSTANT(uint32_t, CommandVerify, 2);
+VORPEL_CONSTANT(uint32_t, CommandSuggest, 3);
+VORPEL_CONSTANT(uint32_t, CommandEndSuggest, 4);
+VORPEL_CONSTANT(uint32_t, CommandAnagrams, 7);
+VORPEL_CONSTANT(uint32_t, CommandVerifyExtended, 10);
 
 /* CheckInput.state: keep the sentence state and the previous word of the
    last call; accepted without effect (but not with StateContinue); every
    word counts as found. */
-static const uint32_t StateContinue = 0x1;
-static const uint32_t StateKeep = 0x2;
-static const uint32_t StateNoVerify = 0x4;
-static const uint32_t StateKnownBits = 0x7;
+VORPEL_CONSTANT(uint32_t, StateContinue, 0x1);
+VORPEL_CONSTANT(uint32_t, StateKeep, 0x2);
+VORPEL_CONSTANT(uint32_t, StateNoVerify, 0x4);
+VORPEL_CONSTANT(uint32_t, StateKnownBits, 0x7);
 
 /* CheckOutput.status */
-static const uint32_t StatusOk = 0;
-static const uint32_t StatusUnknownWord = 1;
-static const uint32_t StatusReplaceFinal = 2;
-static const uint32_t StatusReplaceOffer = 3;
-static const uint32_t StatusOkWithPeriod = 6;
-static const uint32_t StatusNoMoreSuggestions = 8;
-static const uint32_t StatusOutputFull = 9;
-static const uint32_t StatusRepeatedWord = 11;
+VORPEL_CONSTANT(uint32_t, StatusOk, 0);
+VORPEL_CONSTANT(uint32_t, StatusUnknownWord, 1);
+VORPEL_CONSTANT(uint32_t, StatusReplaceFinal, 2);
+VORPEL_CONSTANT(uint32_t, StatusReplaceOffer, 3);
+VORPEL_CONSTANT(uint32_t, StatusOkWithPeriod, 6);
+VORPEL_CONSTANT(uint32_t, StatusNoMoreSuggestions, 8);
+VORPEL_CONSTANT(uint32_t, StatusOutputFull, 9);
+VORPEL_CONSTANT(uint32_t, StatusRepeatedWord, 11);
 
 /* SpellerSetOptions' option bits; SetOptions accepts OptionsAccepted and
    keeps OptionsSupported. */
-static const uint32_t OptionSuggestFromUserFiles = 0x1;
-static const uint32_t OptionIgnoreAllCaps = 0x2;
-static const uint32_t OptionIgnoreDigits = 0x4;
-static const uint32_t OptionIgnoreRoman = 0x8;
-static const uint32_t OptionRepeatedWords = 0x40;
-static const uint32_t OptionRatings = 0x400;
-static const uint32_t OptionIgnoreSingleLetters = 0x20000;
-static const uint32_t OptionIgnoreCapitalised = 0x40000;
-static const uint32_t OptionsAccepted = 0x7044F;
-static const uint32_t OptionsSupported = 0x6044F;
+VORPEL_CONSTANT(uint32_t, OptionSuggestFromUserFiles, 0x1);
+VORPEL_CONSTANT(uint32_t, OptionIgnoreAllCaps, 0x2);
+VORPEL_CONSTANT(uint32_t, OptionIgnoreDigits, 0x4);
+VORPEL_CONSTANT(uint32_t, OptionIgnoreRoman, 0x8);
+VORPEL_CONSTANT(uint32_t, OptionRepeatedWords, 0x40);
+VORPEL_CONSTANT(uint32_t, OptionRatings, 0x400);
+VORPEL_CONSTANT(uint32_t, OptionIgnoreSingleLetters, 0x20000);
+VORPEL_CONSTANT(uint32_t, OptionIgnoreCapitalised, 0x40000);
+VORPEL_CONSTANT(uint32_t, OptionsAccepted, 0x7044F);
+VORPEL_CONSTANT(uint32_t, OptionsSupported, 0x6044F);
 
 /* SpellerBuiltinUdr's and SpellerAddChangeUdr's list types: replacements
    offered, replacements made, the user's own words. */
-static const int32_t BuiltinTypeCount = 3;
+VORPEL_CONSTANT(int32_t, BuiltinTypeCount, 3);
 
 /* What SpellerVersion reports in VersionInfo.capabilities. */
-static const uint32_t SpellerCapabilities = 0x10A;
+VORPEL_CONSTANT(uint32_t, SpellerCapabilities, 0x10A);
 
 typedef struct SuggestionEntry {
   VorpelUnit* text;

@@ -2,7 +2,6 @@
 // before globalLock is taken.
 #include <iterator>
 
-#include "engine/CheckCommands.h"
 #include "engine/Probes.h"
 #include "speller/ExportFrame.h"
 #include "include/SpellerInterface.h"

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "engine/Contained.h"
-#include "engine/ResultCodes.h"
+#include "include/ProofingInterface.h"
 #include "speller/SessionTable.h"
 
 // Holds globalLock shared, validates the handle and runs the operation on

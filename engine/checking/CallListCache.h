@@ -14,8 +14,8 @@
 #include <cstdint>
 #include <mutex>
 
-#include "engine/ResultCodes.h"
 #include "engine/checking/CheckContext.h"
+#include "include/ProofingInterface.h"
 
 class LexiconTable;
 

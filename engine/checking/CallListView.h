@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "engine/ResultCodes.h"
+#include "include/ProofingInterface.h"
 
 class Lexicon;
 class LexiconTable;

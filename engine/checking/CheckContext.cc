@@ -6,10 +6,9 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "engine/CheckCommands.h"
-#include "engine/CheckOptions.h"
 #include "engine/InterfaceRecords.h"
 #include "engine/text/WideString.h"
+#include "include/SpellerInterface.h"
 
 namespace {
 

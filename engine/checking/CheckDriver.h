@@ -11,21 +11,16 @@
 
 #include "engine/LexiconsInForce.h"
 #include "engine/ReaderWriterLock.h"
-#include "engine/ResultCodes.h"
 #include "engine/checking/CallListCache.h"
 #include "engine/checking/CheckContext.h"
+#include "engine/checking/HyphenationAnswer.h"
 #include "engine/lexicon/LexiconTable.h"
 #include "engine/text/CarryOver.h"
+#include "include/ProofingInterface.h"
 
+#include "include/ProofingInterface.h"
 struct CheckInput;
 struct CheckOutput;
-
-// What HyphenateWord answers when no open lexicon gives the word's form:
-// the caller then hyphenates by its patterns. It is no result code, though
-// it has the value of ResultOutOfMemory, which a range too long for a word
-// would have given.
-constexpr uint32_t HyphenationNotFound = 1;
-static_assert(HyphenationNotFound == ResultOutOfMemory);
 
 class CheckDriver {
  public:
@@ -62,14 +57,14 @@ class CheckDriver {
   ResultCode AddToCallList(CheckContext& context, int64_t handle, uint32_t mode);
 
   // The word's stored form from the first open lexicon that knows it, with
-  // U+00AD at every permitted break, into buffer: ResultOk, or
-  // HyphenationNotFound (also when the form does not fit), or the result of
-  // the word's analysis. With inForce given and not holding,
+  // U+00AD at every permitted break, into buffer: found, or not found (also
+  // when the form does not fit), or failed with the result of the word's
+  // analysis. With inForce given and not holding, failed with
   // ResultBadLexiconId and nothing searched.
-  ResultCode HyphenateWord(const char16_t* word, uint32_t length, char16_t* buffer, uint32_t capacity,
-                           const LexiconsInForce* inForce);
-  // ResultOk or HyphenationNotFound.
-  ResultCode LookupFormInLexicons(CheckContext& context, const char16_t* word, CheckOutput& output);
+  HyphenationAnswer HyphenateWord(const char16_t* word, uint32_t length, char16_t* buffer, uint32_t capacity,
+                                  const LexiconsInForce* inForce);
+  // Whether a lexicon gave the word's form and it fitted into output.
+  bool LookupFormInLexicons(CheckContext& context, const char16_t* word, CheckOutput& output);
 
  private:
   const std::atomic<uint32_t>& optionWord;

@@ -4,7 +4,6 @@
 // record, over the whole call list.
 #include "engine/checking/Verifier.h"
 
-#include "engine/CheckCommands.h"
 #include "engine/InterfaceRecords.h"
 #include "engine/checking/CompoundAnalysis.h"
 #include "engine/checking/TrieSearch.h"
@@ -12,6 +11,7 @@
 #include "engine/lexicon/MainLexicon.h"
 #include "engine/text/CharClassTable.h"
 #include "engine/userlists/UserList.h"
+#include "include/SpellerInterface.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include <cstdint>
 
-#include "engine/ResultCodes.h"
 #include "engine/files/FileStream.h"
 #include "engine/lexicon/AnalysisEntry.h"
 #include "engine/lexicon/AnalysisList.h"
+#include "include/ProofingInterface.h"
 
 class FlagTable {
  public:

@@ -12,8 +12,8 @@
 
 #include <cstdint>
 
-#include "engine/ResultCodes.h"
 #include "engine/lexicon/FlagTable.h"
+#include "include/ProofingInterface.h"
 
 class Lexicon {
  public:
@@ -26,9 +26,10 @@ class Lexicon {
   virtual ~Lexicon();
   virtual ResultCode Flush() { return ResultOk; }
   virtual ResultCode Load(const char16_t* path, uint32_t createIfMissing) = 0;
-  virtual ResultCode GetReplacement(char16_t* /*buffer*/, uint32_t /*capacity*/, uint8_t* /*rating*/,
-                                    int32_t /*entryIndex*/) {
-    return ResultBadArgument;
+  // Whether the entry at entryIndex gave a replacement (into buffer).
+  virtual bool GetReplacement(char16_t* /*buffer*/, uint32_t /*capacity*/, uint8_t* /*rating*/,
+                              int32_t /*entryIndex*/) {
+    return false;
   }
   virtual uint32_t GetKind() const = 0;
   virtual uint32_t IsMainLexicon() const = 0;

@@ -13,7 +13,6 @@
 #include <memory>
 #include <vector>
 
-#include "engine/ResultCodes.h"
 #include "include/SpellerInterface.h"
 #include "engine/lexicon/Lexicon.h"
 

@@ -11,10 +11,10 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/ResultCodes.h"
 #include "engine/files/FileStream.h"
 #include "engine/lexicon/TrieNode.h"
 #include "engine/lexicon/TrieNodePool.h"
+#include "include/ProofingInterface.h"
 
 class NodeStreamReader {
  public:

@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "engine/ResultCodes.h"
 #include "engine/files/FileStream.h"
+#include "include/ProofingInterface.h"
 
 // Version 1, then up to 13 16-bit big-endian costs; size 1 to 27. The
 // defaults are restored first, then the costs given overwrite the first

@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "engine/ResultCodes.h"
 #include "engine/files/FileStream.h"
+#include "include/ProofingInterface.h"
 
 struct RuleAlternative;
 struct Rule;

@@ -8,8 +8,8 @@
 
 #include <cstdint>
 
-#include "engine/ResultCodes.h"
 #include "engine/files/FileStream.h"
+#include "include/ProofingInterface.h"
 
 class SectionDirectory {
  public:

@@ -13,11 +13,11 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/ResultCodes.h"
 #include "engine/files/FileStream.h"
 #include "engine/lexicon/FlagTable.h"
 #include "engine/lexicon/TrieNode.h"
 #include "engine/lexicon/TrieNodePool.h"
+#include "include/ProofingInterface.h"
 
 class WordTrie {
  public:

@@ -12,7 +12,6 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "engine/CheckCommands.h"
 #include "engine/InterfaceRecords.h"
 #include "engine/checking/CheckDriver.h"
 #include "engine/checking/CompoundAnalysis.h"
@@ -27,6 +26,7 @@
 #include "engine/userlists/EntryStore.h"
 #include "engine/userlists/UserList.h"
 #include "engine/userlists/WordStore.h"
+#include "include/SpellerInterface.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
-#include "engine/ResultCodes.h"
 #include "engine/checking/CheckContext.h"
+#include "include/ProofingInterface.h"
 
 class CheckDriver;
 class FlagTable;

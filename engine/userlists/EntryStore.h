@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/ResultCodes.h"
+#include "include/ProofingInterface.h"
 
 // Keys end at TAB, blank, '|' or the end; a hyphenation point ('-' not
 // followed by '-') never counts, a real hyphen ("--") counts as one '-'.

@@ -8,8 +8,8 @@
 #include <cstdint>
 
 #include "engine/ReaderWriterLock.h"
-#include "engine/ResultCodes.h"
 #include "engine/lexicon/LexiconTable.h"
+#include "include/ProofingInterface.h"
 
 class UserList;
 struct CheckOutput;

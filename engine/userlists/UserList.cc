@@ -1,9 +1,9 @@
 #include "engine/userlists/UserList.h"
 
-#include "engine/CheckCommands.h"
 #include "engine/InterfaceRecords.h"
 #include "engine/files/FileSystem.h"
 #include "engine/text/WideString.h"
+#include "include/SpellerInterface.h"
 
 #include <cstdlib>
 #include <exception>
@@ -38,9 +38,9 @@ uint32_t UserList::Verify(const char16_t* word, int32_t& matchedEntry, AnalysisL
   return 1;
 }
 
-ResultCode UserList::GetReplacement(char16_t* buffer, uint32_t capacity, uint8_t* rating, int32_t entryIndex) {
-  if (kind == ListKindWords) return 0;
-  if (entryIndex < 0 || static_cast<size_t>(entryIndex) >= entries.GetCount()) return ResultBadArgument;
+bool UserList::GetReplacement(char16_t* buffer, uint32_t capacity, uint8_t* rating, int32_t entryIndex) {
+  if (kind == ListKindWords) return false;
+  if (entryIndex < 0 || static_cast<size_t>(entryIndex) >= entries.GetCount()) return false;
   const char16_t* entry = entries.Entry(entryIndex);
   size_t start = 0;
   while (entry[start] != 0 && !IsBlankOrTab(entry[start])) ++start;
@@ -55,7 +55,7 @@ ResultCode UserList::GetReplacement(char16_t* buffer, uint32_t capacity, uint8_t
     buffer[0] = 0;
   }
   if (rating != nullptr) *rating = 255;
-  return 1;
+  return true;
 }
 
 ResultCode UserList::Load(const char16_t* listPath, uint32_t createIfMissing) {

@@ -37,7 +37,8 @@ class UserList : public Lexicon {
   // in matchedEntry found or not (a replacement is fetched by it); a hit
   // leaves one analysis, its first entry marked as a user's word (bit 24).
   uint32_t Verify(const char16_t* word, int32_t& matchedEntry, AnalysisList& analyses) const;
-  ResultCode GetReplacement(char16_t* buffer, uint32_t capacity, uint8_t* rating, int32_t entryIndex) override;
+  // A pair's entry gives its replacement, an empty one when it does not fit.
+  bool GetReplacement(char16_t* buffer, uint32_t capacity, uint8_t* rating, int32_t entryIndex) override;
   uint32_t GetKind() const override { return kind; }
   bool IsEmpty() const override { return entries.GetCount() == 0; }
   uint32_t IsMainLexicon() const override { return 0; }

@@ -8,11 +8,11 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/ResultCodes.h"
 #include "engine/files/FileChangeLock.h"
 #include "engine/files/FileStream.h"
 #include "engine/text/TextEncoding.h"
 #include "engine/userlists/EntryStore.h"
+#include "include/ProofingInterface.h"
 #include "platform/Platform.h"
 
 // Sets language when the line is a language line: "#LID", any blanks and

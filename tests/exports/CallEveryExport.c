@@ -1,9 +1,57 @@
-/* A C host of both interfaces: it includes each public header and calls each
-   export, so that the headers are seen to compile as C99 and to declare
-   what the libraries export. Built, linked where the build can (natively),
-   and never run. */
-#include "include/HyphenatorInterface.h"
-#include "include/SpellerInterface.h"
+/* A C host of both interfaces: it includes each public header by its bare
+   name, with nothing but include/ on its include path, uses the constants
+   where C wants constant expressions and calls each export, so that the
+   headers are seen to compile as C99 and to declare what the libraries
+   export. Built, linked where the build can (natively), and never run. */
+#include "HyphenatorInterface.h"
+#include "SpellerInterface.h"
+/* The system's headers after them: no constant of the interfaces takes a
+   name that a system header uses. */
+#if defined(_WIN32)
+#include <windows.h>
+#endif
+
+/* An array size at file scope, where a size that is no constant expression
+   does not compile. */
+static const char* const builtinListNames[BuiltinTypeCount] = {"replacements offered", "replacements made",
+                                                               "words"};
+
+/* Case labels of each type of constant. */
+static int IsUserListFailure(ResultCode result) {
+  switch (result) {
+    case ResultUserListReadError:
+    case ResultUserListWriteFailed:
+    case ResultUserListMissing:
+    case ResultUserListLanguageMismatch:
+      return 1;
+    case ResultOk:
+    case ResultNoRoom:
+    case ResultPatternFileError:
+    case ResultNotImplemented:
+    default:
+      return 0;
+  }
+}
+
+static int IsRejection(uint32_t status) {
+  switch (status) {
+    case StatusUnknownWord:
+    case StatusRepeatedWord:
+      return 1;
+    default:
+      return 0;
+  }
+}
+
+static int IsLuleSami(uint32_t language) {
+  switch (language) {
+    case LanguageLuleSweden:
+    case LanguageLuleNorway:
+      return 1;
+    default:
+      return 0;
+  }
+}
 
 int main(void) {
   static const VorpelUnit word[] = {'s', 0};
@@ -42,5 +90,7 @@ int main(void) {
   r |= HyphenatorCheck(instance, &hyphenIn, &hyphenOut);
   r |= HyphenatorCloseLex(instance, lexicon, 1);
   r |= HyphenatorTerminate(instance, 1);
+  r |= (uint32_t)IsUserListFailure(r) | (uint32_t)IsRejection(checked.status) | (uint32_t)IsLuleSami(out.language);
+  r |= builtinListNames[BuiltinTypeCount - 1][0] == 'w' ? 0u : 1u;
   return r == ResultOk ? 0 : 1;
 }

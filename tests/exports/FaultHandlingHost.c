@@ -22,8 +22,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "include/HyphenatorInterface.h"
-#include "include/SpellerInterface.h"
+#include "HyphenatorInterface.h"
+#include "SpellerInterface.h"
 
 /* Generous: a scenario takes milliseconds, but the machine may be loaded. */
 enum { timeLimitSeconds = 120 };

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ResultCodes.h"
+#include "include/ProofingInterface.h"
 #include "tests/support/HyphenationFiles.h"
 #include "tests/exports/LibraryUnderTest.h"
 #include "tests/support/TempFolder.h"

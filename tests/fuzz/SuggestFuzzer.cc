@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "engine/BuildLanguage.h"
-#include "engine/CheckCommands.h"
+#include "include/SpellerInterface.h"
 #include "tests/support/EngineSession.h"
 #include "tools/lexicon-writer/FlaggedLexicons.h"
 #include "tools/lexicon-writer/LexiconFiles.h"

@@ -36,14 +36,16 @@ class DictionaryHyphenationTest : public MainLexiconTest {
   }
 
   struct Answer {
-    ResultCode result;
+    HyphenationAnswer answer;
     std::u16string form;  // up to the first zero
     std::vector<char16_t> buffer;
+    // Not found, and no failure: the caller's patterns decide.
+    bool NotFound() const { return answer.result == ResultOk && !answer.found; }
   };
   Answer Hyphenate(const std::u16string& word, uint32_t capacity = 512, const LexiconsInForce* inForce = nullptr) {
     Answer answer;
     answer.buffer.assign(capacity + 4, u'#');
-    answer.result = engine.HyphenateWord(word.c_str(), static_cast<uint32_t>(word.size()), answer.buffer.data(),
+    answer.answer = engine.HyphenateWord(word.c_str(), static_cast<uint32_t>(word.size()), answer.buffer.data(),
                                          capacity, inForce);
     for (size_t i = 0; i < capacity && answer.buffer[i] != u'#' && answer.buffer[i] != 0; ++i)
       answer.form += answer.buffer[i];
@@ -58,22 +60,23 @@ TEST_F(DictionaryHyphenationTest, StoredFormsComeBackWithTheirBreaks) {
   OpenMain({{u"ki-la"}, {u"e--mail"}, {u"guolle", "NnB"}, {u"bivdu", "NE"}, {u"Sabme"}});
   struct Case {
     const char16_t* word;
-    ResultCode result;
+    bool found;
     std::u16string form;
   };
   const Case cases[] = {
-      {u"kila", ResultOk, u"ki\u00ADla"},
-      {u"KILA", ResultOk, u"ki\u00ADla"},     // the lexicon's case
-      {u"e-mail", ResultOk, u"e-mail"},       // a real hyphen stays one
-      {u"guollebivdu", ResultOk, u"guolle\u00ADbivdu"},  // a compound's junction
-      {u"sabme", ResultOk, u"Sabme"},
-      {u"kilu", 1, u""},
-      {u"  kila", ResultOk, u"ki\u00ADla"},   // separators before the word
+      {u"kila", true, u"ki\u00ADla"},
+      {u"KILA", true, u"ki\u00ADla"},     // the lexicon's case
+      {u"e-mail", true, u"e-mail"},       // a real hyphen stays one
+      {u"guollebivdu", true, u"guolle\u00ADbivdu"},  // a compound's junction
+      {u"sabme", true, u"Sabme"},
+      {u"kilu", false, u""},
+      {u"  kila", true, u"ki\u00ADla"},   // separators before the word
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.word, c.word + std::char_traits<char16_t>::length(c.word)));
     const Answer answer = Hyphenate(c.word);
-    EXPECT_EQ(answer.result, c.result);
+    EXPECT_EQ(answer.answer.result, ResultOk);
+    EXPECT_EQ(answer.answer.found, c.found);
     EXPECT_EQ(answer.form, c.form);
   }
 }
@@ -82,13 +85,14 @@ TEST_F(DictionaryHyphenationTest, TheBufferAndTheWordHaveTheirLimits) {
   OpenMain({{u"ki-la"}});
   // "ki", U+00AD, "la" and a zero need 6 units and the list's end mark one more.
   const Answer fits = Hyphenate(u"kila", 7);
-  EXPECT_EQ(fits.result, ResultOk);
+  EXPECT_EQ(fits.answer.result, ResultOk);
+  EXPECT_TRUE(fits.answer.found);
   EXPECT_EQ(fits.form, u"ki\u00ADla");
   const Answer tight = Hyphenate(u"kila", 6);
-  EXPECT_EQ(tight.result, 1u);  // not found: the caller's patterns decide
+  EXPECT_TRUE(tight.NotFound());
   for (size_t i = 0; i < tight.buffer.size(); ++i) ASSERT_EQ(tight.buffer[i], u'#') << i;
-  EXPECT_EQ(Hyphenate(std::u16string(200, u'k')).result, 1u);
-  EXPECT_EQ(Hyphenate(u"").result, 1u);
+  EXPECT_TRUE(Hyphenate(std::u16string(200, u'k')).NotFound());
+  EXPECT_TRUE(Hyphenate(u"").NotFound());
 }
 
 TEST_F(DictionaryHyphenationTest, ACallerWhoseLexiconsAreNoLongerInForceIsRefusedUnderTheLock) {
@@ -102,12 +106,13 @@ TEST_F(DictionaryHyphenationTest, ACallerWhoseLexiconsAreNoLongerInForceIsRefuse
   EXPECT_EQ(Hyphenate(u"kila", 512, &inForce).form, u"ki\u00ADla");
   const Answering closed(false);
   const Answer refused = Hyphenate(u"kila", 512, &closed);
-  EXPECT_EQ(refused.result, ResultBadLexiconId);
+  EXPECT_EQ(refused.answer.result, ResultBadLexiconId);
+  EXPECT_FALSE(refused.answer.found);
   for (size_t i = 0; i < refused.buffer.size(); ++i) ASSERT_EQ(refused.buffer[i], u'#') << i;
 }
 
 TEST_F(DictionaryHyphenationTest, WithoutAMainLexiconNothingIsFound) {
-  EXPECT_EQ(Hyphenate(u"kila").result, 1u);
+  EXPECT_TRUE(Hyphenate(u"kila").NotFound());
 }
 
 }  // namespace

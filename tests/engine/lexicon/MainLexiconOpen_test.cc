@@ -92,7 +92,7 @@ TEST_F(MainLexiconOpenTest, AMainLexiconAnswersAsTheFamilySays) {
   EXPECT_EQ(lexicon->DeleteEntry(u"word"), ResultBadArgument);
   EXPECT_EQ(lexicon->Clear(), ResultBadArgument);
   char16_t buffer[8] = {};
-  EXPECT_EQ(lexicon->GetReplacement(buffer, 8, nullptr, 0), ResultBadArgument);
+  EXPECT_FALSE(lexicon->GetReplacement(buffer, 8, nullptr, 0));
   EXPECT_EQ(buffer[0], 0);
 }
 

@@ -255,16 +255,16 @@ TEST(UserList, GetReplacementReturnsTheTextAfterTheSeparatorIfItFits) {
     Fill(list, {c.entry});
     std::u16string buffer(c.capacity, u'#');
     uint8_t rating = 0;
-    EXPECT_EQ(list.GetReplacement(buffer.data(), c.capacity, &rating, 0), 1u);
+    EXPECT_TRUE(list.GetReplacement(buffer.data(), c.capacity, &rating, 0));
     EXPECT_EQ(std::u16string(buffer.c_str()), c.replacement);
     EXPECT_EQ(rating, 255);
-    EXPECT_EQ(list.GetReplacement(buffer.data(), c.capacity, nullptr, 0), 1u);
+    EXPECT_TRUE(list.GetReplacement(buffer.data(), c.capacity, nullptr, 0));
   }
 
   UserList words(ListKindWords, false);
   Fill(words, {u"wrod\tword"});
   std::u16string buffer(200, u'#');
-  EXPECT_EQ(words.GetReplacement(buffer.data(), 200, nullptr, 0), 0u);
+  EXPECT_FALSE(words.GetReplacement(buffer.data(), 200, nullptr, 0));
   EXPECT_EQ(buffer, std::u16string(200, u'#'));
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ResultCodes.h"
+#include "include/ProofingInterface.h"
 #include "tests/exports/FreshVersionInfo.h"
 #include "tests/exports/HyphenatorSession.h"
 #include "tests/support/MappedPages.h"

@@ -1,4 +1,0 @@
-// How both libraries export their interfaces: the public headers say it.
-#pragma once
-
-#include "include/ProofingInterface.h"

@@ -1,4 +1,0 @@
-// The result codes are the interfaces' own.
-#pragma once
-
-#include "include/ProofingInterface.h"
