@@ -8,10 +8,9 @@
 #include "engine/lexicon/FlagTable.h"
 #include "engine/lexicon/WordTrie.h"
 #include "engine/suggestions/SuggestSearch.h"
-#include "engine/suggestions/Suggester.h"
 
 struct AnagramSearch : SuggestSearch {
-  AnagramSearch(Suggester& suggester, const WordTrie& trie, const FlagTable& flagTable)
+  AnagramSearch(CandidateSink& suggester, const WordTrie& trie, const FlagTable& flagTable)
       : SuggestSearch(suggester, trie, flagTable) {}
 
   // Every word of exactly the word's letters, each once; sorts the word.

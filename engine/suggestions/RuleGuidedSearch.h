@@ -12,7 +12,6 @@
 #include "engine/lexicon/TrieNode.h"
 #include "engine/lexicon/WordTrie.h"
 #include "engine/suggestions/SuggestSearch.h"
-#include "engine/suggestions/Suggester.h"
 
 // Copies text with its zero into destination; the units whose position bit
 // is set in positionMask (bit 0 the first) take the next bit of variant,
@@ -24,11 +23,11 @@ int32_t ComparePrefix(const char16_t* a, const char16_t* b);
 
 struct RuleGuidedSearch : SuggestSearch {
   // For a word store's search, which has no rules.
-  RuleGuidedSearch(Suggester& suggester, const WordTrie& trie, const FlagTable& flagTable)
+  RuleGuidedSearch(CandidateSink& suggester, const WordTrie& trie, const FlagTable& flagTable)
       : SuggestSearch(suggester, trie, flagTable) {}
   // For a main lexicon's suggestion search, which starts in the graph's
   // first state.
-  RuleGuidedSearch(Suggester& suggester, const RuleGraph& rules, const WordTrie& trie, const FlagTable& flagTable)
+  RuleGuidedSearch(CandidateSink& suggester, const RuleGraph& rules, const WordTrie& trie, const FlagTable& flagTable)
       : SuggestSearch(suggester, trie, flagTable), initialState(rules.InitialState()), stateCount(rules.StateCount()) {}
 
   // The near-miss search of a suggestion run: spells candidates from output

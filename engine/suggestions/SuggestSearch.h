@@ -10,13 +10,13 @@
 #include "engine/lexicon/FlagTable.h"
 #include "engine/lexicon/TrieNode.h"
 #include "engine/lexicon/WordTrie.h"
-#include "engine/suggestions/Suggester.h"
+#include "engine/suggestions/CandidateSink.h"
 
 struct SuggestSearch {
-  SuggestSearch(Suggester& suggester, const WordTrie& trie, const FlagTable& flagTable)
+  SuggestSearch(CandidateSink& suggester, const WordTrie& trie, const FlagTable& flagTable)
       : suggester(&suggester), context(&suggester.context), trie(&trie), flagTable(&flagTable), root(trie.Root()) {}
 
-  Suggester* suggester;
+  CandidateSink* suggester;
   CheckContext* context;
   const WordTrie* trie;
   const FlagTable* flagTable;

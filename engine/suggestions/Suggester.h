@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "engine/checking/CheckContext.h"
+#include "engine/suggestions/CandidateSink.h"
 #include "include/ProofingInterface.h"
 
 class CheckDriver;
@@ -21,18 +22,11 @@ struct SuggestSearch;
 struct TrieNode;
 
 constexpr int32_t bestListCapacity = 8;
-// Steps that the searches of one call may take in all. Real words need a
-// few hundred thousand at most; a hostile rule graph (cheap rewrites that
-// read nothing) or word could otherwise make a search run for hours.
-constexpr int64_t searchStepBudget = int64_t{1} << 22;
-
-class Suggester {
+class Suggester final : public CandidateSink {
  public:
   // The margin starts as the insertion cost of the call's costs.
-  explicit Suggester(CheckContext& context) : context(context), margin(context.costs[CostInsert]) {}
+  explicit Suggester(CheckContext& context) : CandidateSink(context), margin(context.costs[CostInsert]) {}
   ~Suggester();
-  Suggester(const Suggester&) = delete;
-  Suggester& operator=(const Suggester&) = delete;
 
   // Commands 3 and 7 through the check driver: the word of the range under
   // the engine lock, the suggester's run, the end mark of the list.
@@ -56,21 +50,17 @@ class Suggester {
   // a compound into the main lexicons while input is left, else verified,
   // re-cased and offered. 0.
   uint32_t TakeCandidate(SuggestSearch& search, const FlagTable& flagTable, const TrieNode& terminal,
-                         const char16_t* input, int32_t cost);
+                         const char16_t* input, int32_t cost) override;
   // Keeps the text among the eight cheapest, lowering the ceiling; 0.
   int32_t OfferCandidate(const char16_t* text, int32_t cost);
   // Writes the candidates within the margin of the best, cheapest first, and
   // frees every held text.
   void FlushBest(CheckOutput* output);
 
-  CheckContext& context;
-  int32_t ceiling = 0;
   int32_t margin;
   int32_t bestCount = 0;
   int8_t bestCosts[bestListCapacity] = {};
   char16_t* bestTexts[bestListCapacity] = {};
   // Compound continuations started in the current lexicon's run.
   int32_t continuations = 0;
-  // What is left of searchStepBudget; a search that has none stops.
-  int64_t stepsLeft = searchStepBudget;
 };
