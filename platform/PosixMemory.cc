@@ -1,43 +1,35 @@
 // Probing caller memory without ever taking a fault: a region on the
 // calling thread's own stack, between the probe's frame and the stack's
 // top, is mapped for reading and writing without asking, since the frames
-// of every caller lie there. The others are touched inside a hardware
-// transaction where the processor has them (a fault there aborts it and
-// raises no signal), and else the kernel copies the bytes within our own
-// address space, reporting EFAULT instead of faulting and honouring the
-// page protections of the mappings; copying a byte onto itself tests that
-// it can be read and written in one call.
+// of every caller lie there; so is a region on a page that an earlier
+// probe of the same call proved (page protections are whole pages, and a
+// page proved writable is readable), since the host must not change what
+// it has lent a call while the call runs. The others are touched inside a
+// hardware transaction where the processor has them (a fault there aborts
+// it and raises no signal), and else through the kernel, a system call a
+// page (platform/KernelTouch).
 //
 // No signal handler is ever put in place: the process's own fault handling,
 // its signal masks and what a fault that is not ours does stay exactly as
 // the host made them, whichever libraries are loaded or unloaded.
-//
-// The process id for the kernel's copy is read once (and again in the
-// child of a fork).
 #include "platform/Platform.h"
 
 #include <pthread.h>
-#include <sys/uio.h>
 #include <unistd.h>
 
 #include <array>
-#include <atomic>
 #include <cstdint>
 
+#include "platform/KernelTouch.h"
 #include "platform/TransactionalTouch.h"
 
 namespace platform {
 
 namespace {
 
-constexpr size_t batchLimit = 8;
-
-std::atomic<pid_t> processId{::getpid()};
-
-void RefreshProcessId() { processId.store(::getpid(), std::memory_order_relaxed); }
-
-// Registered once when the library loads; the handler goes with the library.
-const int atForkRegistered = ::pthread_atfork(nullptr, nullptr, RefreshProcessId);
+// The size of a page, learnt when the library loads; where it cannot be
+// told, no probe stands for another.
+const long pageSize = ::sysconf(_SC_PAGESIZE);
 
 // The calling thread's stack, learnt on its first probe. A thread whose
 // stack cannot be told (or that runs on another stack now) probes by
@@ -87,49 +79,45 @@ struct LiveStack {
   return {frame, range.high};
 }
 
-// How many of the regions, from the first, the kernel could copy: a copy
-// of a byte onto itself for a write probe, into scratch for a read probe.
-// A kernel that refuses the call itself (a filter of system calls) passes
-// none.
-size_t CopiedByKernel(const MemoryProbe* pending, size_t asked) {
-  std::array<unsigned char, batchLimit> scratch;
-  std::array<iovec, batchLimit> local, remote;
-  for (size_t i = 0; i < asked; ++i) {
-    void* target = const_cast<void*>(pending[i].p);
-    remote[i] = {target, 1};
-    local[i] = {pending[i].write ? target : &scratch[i], 1};
+// The pages a call has proved so far, and whether each was proved
+// writable. A call probes a handful of regions; past the room kept here a
+// page is simply proved again.
+class ProvedPages {
+ public:
+  bool Cover(const MemoryProbe& probe) const {
+    if (pageSize <= 0) return false;
+    const uintptr_t page = PageOf(probe.p);
+    for (size_t i = 0; i < count; ++i)
+      if (pages[i].page == page && (pages[i].writable || !probe.write)) return true;
+    return false;
   }
-  const ssize_t copied =
-      ::process_vm_readv(processId.load(std::memory_order_relaxed), local.data(), asked, remote.data(), asked, 0);
-  return copied < 0 ? 0 : static_cast<size_t>(copied);
-}
+  void Add(const MemoryProbe& probe) {
+    if (count < pages.size()) pages[count++] = {PageOf(probe.p), probe.write};
+  }
+
+ private:
+  static uintptr_t PageOf(const void* p) {
+    return reinterpret_cast<uintptr_t>(p) / static_cast<uintptr_t>(pageSize);
+  }
+  struct Page {
+    uintptr_t page;
+    bool writable;
+  };
+  std::array<Page, 8> pages;
+  size_t count = 0;
+};
 
 }  // namespace
 
 size_t FirstInaccessible(const MemoryProbe* probes, size_t count) {
-  (void)atForkRegistered;
   const LiveStack stack = CurrentLiveStack();
-  size_t checked = 0;
-  while (checked < count) {
-    // Regions that need to be touched, and the probe index that each one is.
-    std::array<MemoryProbe, batchLimit> pending;
-    std::array<size_t, batchLimit> index;
-    size_t asked = 0;
-    size_t next = checked;
-    for (; asked < batchLimit && next < count; ++next) {
-      const MemoryProbe& probe = probes[next];
-      if (probe.p == nullptr) break;
-      if (stack.Holds(probe.p)) continue;
-      pending[asked] = probe;
-      index[asked++] = next;
-    }
-    if (asked > 0) {
-      const size_t passed =
-          TouchedInTransaction(pending.data(), asked) ? asked : CopiedByKernel(pending.data(), asked);
-      if (passed < asked) return index[passed];
-    }
-    checked = next;
-    if (checked < count && probes[checked].p == nullptr) return checked;
+  ProvedPages proved;
+  for (size_t i = 0; i < count; ++i) {
+    const MemoryProbe& probe = probes[i];
+    if (probe.p == nullptr) return i;
+    if (stack.Holds(probe.p) || proved.Cover(probe)) continue;
+    if (!TouchedInTransaction(&probe, 1) && !KernelTouches(probe)) return i;
+    proved.Add(probe);
   }
   return count;
 }

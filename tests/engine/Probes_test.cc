@@ -88,6 +88,9 @@ TEST(Probes, ManyRegionsAtOnceNameTheFirstThatFails) {
       {"fails in the second batch", {read, read, read, read, read, read, read, read, read, {none, false}, read}, 9},
       {"null opens the second batch", {read, read, read, read, read, read, read, read, {nullptr, false}}, 8},
       {"fails last of a batch", {read, read, read, read, read, read, read, {readOnly, true}, read}, 7},
+      // A page proved for reading proves nothing about writing it.
+      {"read-only page read, another byte of it written", {{readOnly, false}, {readOnly + 100, true}}, 1},
+      {"written page read at another byte", {write, {writable + 100, false}, {writable + 200, true}}, 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -97,6 +100,24 @@ TEST(Probes, ManyRegionsAtOnceNameTheFirstThatFails) {
   EXPECT_EQ(ProbeAll({read, write, {readOnly, false}}), ResultOk);
   EXPECT_EQ(ProbeAll({read, {readOnly, true}}), ResultBadArgument);
   EXPECT_EQ(ProbeAll({read, {nullptr, false}}), ResultBadArgument);
+}
+
+// More pages than a call keeps proofs for: each is still answered for
+// itself, the untouchable one after them too.
+TEST(Probes, ManyPagesInOneCallAreEachAnswered) {
+  constexpr size_t writableCount = 11;
+  MappedPages pages({Access::ReadWrite, Access::ReadWrite, Access::ReadWrite, Access::ReadWrite, Access::ReadWrite,
+                     Access::ReadWrite, Access::ReadWrite, Access::ReadWrite, Access::ReadWrite, Access::ReadWrite,
+                     Access::ReadWrite, Access::ReadOnly});
+  ASSERT_TRUE(pages.Mapped());
+  std::vector<platform::MemoryProbe> probes;
+  for (size_t i = 0; i < writableCount; ++i) probes.push_back({pages.Page(i) + i, true});
+  probes.push_back({pages.Page(writableCount), false});
+  EXPECT_EQ(platform::FirstInaccessible(probes.data(), probes.size()), probes.size());
+  // Again, the first pages once more, and the read-only page written.
+  for (size_t i = 0; i < writableCount; ++i) probes.push_back({pages.Page(i), true});
+  probes.push_back({pages.Page(writableCount) + 8, true});
+  EXPECT_EQ(platform::FirstInaccessible(probes.data(), probes.size()), probes.size() - 1);
 }
 
 // Regions on the caller's own stack are answered without the kernel; the
