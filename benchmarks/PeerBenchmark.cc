@@ -19,7 +19,7 @@
 //
 //   build/benchmarks/peer_benchmark [--list FILE] [--words N] [--rounds N] [--shape PARTS]
 //                                   [--threads N,N...|none] [--session own|shared]
-//                                   [--ours-only | --mode paragraph|sentence|word] [--suggest N]
+//                                   [--ours-only | --mode paragraph|sentence|word[-stack]] [--suggest N]
 //
 // It prints one table, a row a shape, and fails (exit 1) when the engines
 // do not find the same number of unknown words in every shape. A text has
@@ -30,7 +30,12 @@
 // lexicon, or on every text that --shape picks; --threads gives their
 // thread counts ("none": no threaded rows), --session one kind of them.
 // --ours-only runs our engine alone, and --mode one of its single-thread
-// ways alone (with --threads none, nothing else), for a profiler.
+// ways alone (with --threads none, nothing else), for a profiler. Each way
+// runs twice: with the text where it lies and the host's buffers on its
+// heap, and with each call's text copied to the host's stack beside its
+// buffers ("stack buffers"), which the probes prove without the kernel.
+// The line above the table names the processor, its caches and how a heap
+// buffer is probed there.
 // --suggest N times suggestions instead, on all the words of plain letters
 // (see PeerSuggestions.h).
 #include <algorithm>
@@ -39,6 +44,7 @@
 #include <vector>
 
 #include "benchmarks/GeneratedLexicon.h"
+#include "benchmarks/MachineInfo.h"
 #include "benchmarks/PeerEngines.h"
 #include "benchmarks/PeerLexicon.h"
 #include "benchmarks/PeerMeasure.h"
@@ -131,9 +137,9 @@ int Run(const PeerOptions& options) {
       }
     }
   }
-  std::printf("\nours through SpellerCheck; the peers through spell(), a word a call; %zu words a text, "
+  std::printf("\n%s\nours through SpellerCheck; the peers through spell(), a word a call; %zu words a text, "
               "the best of %d rounds\n\n",
-              options.words, options.rounds);
+              MachineLine().c_str(), options.words, options.rounds);
   table.Print(stdout);
   if (failed) {
     std::fprintf(stderr, "\npeer_benchmark: the engines disagree on the number of unknown words\n");

@@ -43,11 +43,13 @@ bool PeerEngines::Load(const PeerLexicon& lexicon, size_t copies, bool withPeers
 }
 
 long OursUnknown(HostCaller& caller, const Text& text, const std::vector<Text::Range>& ranges, size_t begin,
-                 size_t end) {
+                 size_t end, bool onStack) {
   long unknown = 0;
   for (size_t i = begin; i < end; ++i) {
     const Text::Range& range = ranges[i];
-    const long found = caller.CheckRange(text.units.data() + range.start, range.length, 0, range.length, i == begin);
+    const char16_t* const units = text.units.data() + range.start;
+    const long found = onStack ? caller.CheckTextOnStack(units, range.length, i == begin)
+                               : caller.CheckRange(units, range.length, 0, range.length, i == begin);
     if (found < 0) return -1;
     unknown += found;
   }

@@ -34,9 +34,10 @@ class PeerEngines {
 };
 
 // The unknown words among the ranges [begin, end), each range the whole
-// text of its call; -1 when a call fails.
+// text of its call, passed in place or (onStack) copied to the caller's
+// stack with its buffers; -1 when a call fails.
 long OursUnknown(HostCaller& caller, const Text& text, const std::vector<Text::Range>& ranges, size_t begin,
-                 size_t end);
+                 size_t end, bool onStack = false);
 
 // The same through spell(), a word a call.
 template <class Peer>

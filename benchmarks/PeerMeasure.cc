@@ -18,11 +18,18 @@ struct Way {
   const char* key;
   const char* name;
   const std::vector<Text::Range> Text::*ranges;
+  bool onStack;
 };
 
-constexpr Way ways[] = {{"paragraph", "a paragraph a call", &Text::paragraphs},
-                        {"sentence", "a sentence a call", &Text::sentences},
-                        {"word", "a word a call", &Text::words}};
+// Each way also from a host whose text and buffers lie on its stack, where
+// no probe asks the kernel: on a processor without transactions the
+// difference is what the probes' system calls cost.
+constexpr Way ways[] = {{"paragraph", "a paragraph a call", &Text::paragraphs, false},
+                        {"sentence", "a sentence a call", &Text::sentences, false},
+                        {"word", "a word a call", &Text::words, false},
+                        {"paragraph-stack", "a paragraph a call, stack buffers", &Text::paragraphs, true},
+                        {"sentence-stack", "a sentence a call, stack buffers", &Text::sentences, true},
+                        {"word-stack", "a word a call, stack buffers", &Text::words, true}};
 
 // What a row measures: one of our ways on one thread, or a word a call on
 // threads.
@@ -81,9 +88,9 @@ bool MeasureText(PeerEngines& engines, const Text& text, const std::string& shap
     TableRow& row = rows[first + i];
     if (plan.way != nullptr) {
       anyWay = true;
-      measured.push_back({&row.ours, [&, ranges = plan.way->ranges] {
+      measured.push_back({&row.ours, [&, ranges = plan.way->ranges, onStack = plan.way->onStack] {
                             return OursUnknown(engines.ours.front()->Caller(), text, text.*ranges, 0,
-                                               (text.*ranges).size());
+                                               (text.*ranges).size(), onStack);
                           }});
       continue;
     }

@@ -65,7 +65,7 @@ bool ParseOptions(int argc, char** argv, PeerOptions& options) {
     } else {
       std::fprintf(stderr,
                    "usage: %s [--list FILE] [--words N] [--rounds N] [--shape PARTS] [--threads N,N...|none]\n"
-                   "       [--session own|shared] [--ours-only | --mode paragraph|sentence|word] [--suggest N]\n",
+                   "       [--session own|shared] [--ours-only | --mode paragraph|sentence|word[-stack]] [--suggest N]\n",
                    argv[0]);
       return false;
     }
