@@ -57,7 +57,14 @@ uint32_t TrieSearch::MatchDown(uint32_t node, const char16_t* rest) {
     const char16_t c = rest[0];
     uint32_t child = Node(node).firstChild;
     if (child == noNode || (c <= u'-' && (c == 0 || c == u'-'))) {
-      answer = MatchChildren(node, rest);
+      // At the word's end, with nothing met that branches, MatchChildren
+      // would only try the word end here.
+      if (c == 0 && !branched) {
+        if (child != noNode && Node(child).IsTerminal())
+          answer = OnCompoundVerifyPart(*this, *flagTable, Node(child), rest);
+      } else {
+        answer = MatchChildren(node, rest);
+      }
       break;
     }
     const TrieNode* n = &Node(child);
