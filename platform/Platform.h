@@ -40,6 +40,29 @@ struct MemoryProbe {
 };
 size_t FirstInaccessible(const MemoryProbe* probes, size_t count);
 
+// The probes of one export call, made batch by batch as the call reads the
+// pointers it is given. What a probe of the call has proved stands for the
+// rest of it, since the host must not change what it has lent a call
+// while the call runs: on POSIX a region on a page already proved (for
+// writing, where it is to be written) needs no second proof, and the
+// calling thread's stack is learnt once.
+class CallProbes {
+ public:
+  CallProbes();
+  // As FirstInaccessible, for the call's next regions.
+  size_t FirstInaccessible(const MemoryProbe* probes, size_t count);
+
+ private:
+  struct ProvedPage {
+    uintptr_t page;
+    bool writable;
+  };
+  uintptr_t stackLow = 0;
+  uintptr_t stackHigh = 0;
+  ProvedPage proved[8];
+  size_t provedCount = 0;
+};
+
 // True on the NT family of Windows, which has the wide file calls.
 bool IsNtFamily();
 

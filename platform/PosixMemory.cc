@@ -17,7 +17,7 @@
 #include <pthread.h>
 #include <unistd.h>
 
-#include <array>
+#include <iterator>
 #include <cstdint>
 
 #include "platform/KernelTouch.h"
@@ -63,63 +63,40 @@ const StackRange& CurrentStack() {
 // The part of the calling thread's stack that holds the frames of every
 // caller: from the probe's own frame to the stack's top. Empty when the
 // thread runs on a stack other than its own.
-struct LiveStack {
-  uintptr_t low = 0;
-  uintptr_t high = 0;
-  bool Holds(const void* p) const {
-    const auto address = reinterpret_cast<uintptr_t>(p);
-    return address >= low && address < high;
-  }
-};
-
-[[gnu::noinline]] LiveStack CurrentLiveStack() {
+[[gnu::noinline]] void CurrentLiveStack(uintptr_t& low, uintptr_t& high) {
   const StackRange& range = CurrentStack();
   const auto frame = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
-  if (frame < range.low || frame >= range.high) return {};
-  return {frame, range.high};
+  if (frame < range.low || frame >= range.high) return;
+  low = frame;
+  high = range.high;
 }
 
-// The pages a call has proved so far, and whether each was proved
-// writable. A call probes a handful of regions; past the room kept here a
-// page is simply proved again.
-class ProvedPages {
- public:
-  bool Cover(const MemoryProbe& probe) const {
-    if (pageSize <= 0) return false;
-    const uintptr_t page = PageOf(probe.p);
-    for (size_t i = 0; i < count; ++i)
-      if (pages[i].page == page && (pages[i].writable || !probe.write)) return true;
-    return false;
-  }
-  void Add(const MemoryProbe& probe) {
-    if (count < pages.size()) pages[count++] = {PageOf(probe.p), probe.write};
-  }
-
- private:
-  static uintptr_t PageOf(const void* p) {
-    return reinterpret_cast<uintptr_t>(p) / static_cast<uintptr_t>(pageSize);
-  }
-  struct Page {
-    uintptr_t page;
-    bool writable;
-  };
-  std::array<Page, 8> pages;
-  size_t count = 0;
-};
+uintptr_t PageOf(const void* p) { return reinterpret_cast<uintptr_t>(p) / static_cast<uintptr_t>(pageSize); }
 
 }  // namespace
 
-size_t FirstInaccessible(const MemoryProbe* probes, size_t count) {
-  const LiveStack stack = CurrentLiveStack();
-  ProvedPages proved;
+CallProbes::CallProbes() { CurrentLiveStack(stackLow, stackHigh); }
+
+size_t CallProbes::FirstInaccessible(const MemoryProbe* probes, size_t count) {
   for (size_t i = 0; i < count; ++i) {
     const MemoryProbe& probe = probes[i];
     if (probe.p == nullptr) return i;
-    if (stack.Holds(probe.p) || proved.Cover(probe)) continue;
+    const auto address = reinterpret_cast<uintptr_t>(probe.p);
+    if (address >= stackLow && address < stackHigh) continue;
+    const uintptr_t page = pageSize > 0 ? PageOf(probe.p) : 0;
+    bool covered = false;
+    for (size_t k = 0; k < provedCount && !covered; ++k)
+      covered = proved[k].page == page && (proved[k].writable || !probe.write);
+    if (covered) continue;
     if (!TouchedInTransaction(&probe, 1) && !KernelTouches(probe)) return i;
-    proved.Add(probe);
+    // Past the room kept here a page is simply proved again.
+    if (pageSize > 0 && provedCount < std::size(proved)) proved[provedCount++] = {page, probe.write};
   }
   return count;
+}
+
+size_t FirstInaccessible(const MemoryProbe* probes, size_t count) {
+  return CallProbes().FirstInaccessible(probes, count);
 }
 
 bool IsReadable(const void* p) {

@@ -19,4 +19,11 @@ size_t FirstInaccessible(const MemoryProbe* probes, size_t count) {
   return count;
 }
 
+// The system's checks cost no more than a touch: nothing is kept.
+CallProbes::CallProbes() = default;
+
+size_t CallProbes::FirstInaccessible(const MemoryProbe* probes, size_t count) {
+  return platform::FirstInaccessible(probes, count);
+}
+
 }  // namespace platform

@@ -15,8 +15,10 @@ constexpr uint32_t sizeLimit = 0x800000;
 // reads the array, so that every result code stays what it was.
 ResultCode CheckRecords(const CheckInput* input, CheckOutput* output, bool& lexiconsReadable) {
   if (input == nullptr || output == nullptr) return ResultBadArgument;
+  platform::CallProbes callProbes;
   // The output is written, so it must be writable, not only readable.
-  if (ProbeAll({{input, false}, {output, true}}) != ResultOk) return ResultBadArgument;
+  const platform::MemoryProbe records[] = {{input, false}, {output, true}};
+  if (callProbes.FirstInaccessible(records, std::size(records)) != std::size(records)) return ResultBadArgument;
   if (input->text == nullptr || input->lexicons == nullptr || input->lexiconCount == 0) return ResultBadArgument;
   // Never adds start and length, so nothing can wrap.
   if (input->rangeStart > input->textLength || input->rangeLength > input->textLength - input->rangeStart)
@@ -34,7 +36,7 @@ ResultCode CheckRecords(const CheckInput* input, CheckOutput* output, bool& lexi
   // alone can be told apart.
   const platform::MemoryProbe probes[] = {
       {output->entries, true}, {input->text, false}, {output->buffer, true}, {input->lexicons, false}};
-  const size_t failed = platform::FirstInaccessible(probes, std::size(probes));
+  const size_t failed = callProbes.FirstInaccessible(probes, std::size(probes));
   lexiconsReadable = failed == std::size(probes);
   return failed + 1 >= std::size(probes) ? ResultOk : ResultBadArgument;
 }
