@@ -60,16 +60,21 @@ class CallersLexicon final : public LexiconsInForce {
 uint32_t VORPEL_CALL HyphenatorCheck(int32_t instance, const HyphenInput* input, HyphenOutput* output) {
   return Contained(ResultBadArgument, [&]() -> ResultCode {
     if (input == nullptr || output == nullptr) return ResultBadArgument;
-    // The output record is only read here; the one field the call writes
-    // into it is probed where it is written.
+    // The output record is only read here; the one field the call may write
+    // into it, the case class, is probed with the buffers, and its failure
+    // counts only where it is written.
     if (ProbeAll({{input, false}, {output, false}}) != ResultOk) return ResultBadArgument;
     const HyphenInput in = *input;
     if (in.lexicons == nullptr) return ResultBadArgument;
     // The other buffers are probed with the lexicon array, in the order in
-    // which their failures are reported.
-    const platform::MemoryProbe probes[] = {
-        {in.lexicons, false}, {in.word, false}, {output->breakCodes, true}, {output->changeBuffer, true}};
-    const size_t firstInaccessible = platform::FirstInaccessible(probes, 4);
+    // which their failures are reported, in one batch: each batch may cost
+    // a system call.
+    const platform::MemoryProbe probes[] = {{in.lexicons, false},
+                                            {in.word, false},
+                                            {output->breakCodes, true},
+                                            {output->changeBuffer, true},
+                                            {&output->caseClass, true}};
+    const size_t firstInaccessible = platform::FirstInaccessible(probes, 5);
     if (firstInaccessible == 0) return ResultBadArgument;
 
     return WithInstance<InstanceHold::Shared>(instance, [&](HyphenatorInstance& found) -> ResultCode {
@@ -88,7 +93,8 @@ uint32_t VORPEL_CALL HyphenatorCheck(int32_t instance, const HyphenInput* input,
           found.Engine()->HyphenateWord(in.word, length, form, hyphenOutputCapacity, &callers);
       if (looked.result != ResultOk) return looked.result;
       if (looked.found && TakeStoredBreaks(in.word, length, form, *output)) return ResultOk;
-      return found.Patterns().HyphenateByPatterns(in.word, length, *output, found.lock, &callers);
+      return found.Patterns().HyphenateByPatterns(in.word, length, *output, found.lock, &callers,
+                                                  firstInaccessible == 5);
     });
   });
 }

@@ -4,7 +4,6 @@
 #include <cstring>
 #include <new>
 
-#include "engine/Probes.h"
 #include "engine/text/WideString.h"
 #include "hyphenator/LetterCode.h"
 
@@ -96,7 +95,8 @@ void PatternHyphenator::DropPatterns() {
 }
 
 ResultCode PatternHyphenator::HyphenateByPatterns(const char16_t* word, uint32_t length, HyphenOutput& output,
-                                                  ReaderWriterLock& lock, const LexiconsInForce* callers) const {
+                                                  ReaderWriterLock& lock, const LexiconsInForce* callers,
+                                                  bool caseClassWritable) const {
   const uint32_t count = output.count;
   // The letters are coded while the whole word is tested, in one pass, and
   // before the lock is taken.
@@ -113,11 +113,10 @@ ResultCode PatternHyphenator::HyphenateByPatterns(const char16_t* word, uint32_t
     return ResultOk;
   }
   letterWord[m] = 0;
-  // The case class goes into the host's record, which has passed only a
-  // read probe: a record that cannot be written ends the call with
-  // ResultBadArgument before anything is written, not with a fault.
-  if (letterWord[0] != 0 && ProbeWritable(&output.caseClass, sizeof output.caseClass) != ResultOk)
-    return ResultBadArgument;
+  // The case class goes into the host's record: one that cannot be written
+  // ends the call with ResultBadArgument before anything is written, not
+  // with a fault.
+  if (letterWord[0] != 0 && !caseClassWritable) return ResultBadArgument;
   ReadLockGuard shared(lock);
   // A close, or a close and a re-open under a new id, may have run while
   // the check waited for the lock: the patterns now held are not the

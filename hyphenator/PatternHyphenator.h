@@ -40,9 +40,12 @@ class PatternHyphenator {
   // run under lock held exclusively; once the word is coded the call holds
   // lock shared (the word being hyphenated lives on its stack), and then
   // answers ResultBadLexiconId when callers (if given) no longer holds, for
-  // the tables are another lexicon's or none. 0 otherwise.
+  // the tables are another lexicon's or none. A word that would write the
+  // case class into a record that cannot take it (caseClassWritable false:
+  // its write probe failed) gives ResultBadArgument before anything is
+  // written. 0 otherwise.
   ResultCode HyphenateByPatterns(const char16_t* word, uint32_t length, HyphenOutput& output, ReaderWriterLock& lock,
-                                 const LexiconsInForce* callers = nullptr) const;
+                                 const LexiconsInForce* callers = nullptr, bool caseClassWritable = true) const;
 
  private:
   // The word being hyphenated, prepared through the letter classes, with
