@@ -1,5 +1,7 @@
 // HyphenatorCheck: the dictionary's stored breaks where it knows the word
 // as written, the patterns otherwise.
+#include <algorithm>
+
 #include "engine/Contained.h"
 #include "engine/Probes.h"
 #include "engine/text/WideString.h"
@@ -15,28 +17,30 @@ constexpr char16_t softHyphen = 0x00AD;
 // whole word aligns; false sends the word to the patterns.
 bool TakeStoredBreaks(const char16_t* word, uint32_t length, const char16_t* form, HyphenOutput& output) {
   if (length >= hyphenOutputCapacity) return false;
-  uint32_t breaks[hyphenOutputCapacity];
+  // The first pass only compares, so that the second writes without a
+  // buffer of its own.
   uint32_t k = 1;
   for (uint32_t i = 1; i < length; ++i) {
     if (k >= hyphenOutputCapacity || form[k] == 0) return false;
     if (form[k] == softHyphen) {
       // The unit after the soft hyphen stands for word unit i as it is.
       if (k + 1 >= hyphenOutputCapacity || form[k + 1] == 0) return false;
-      breaks[i - 1] = BreakHyphen;
       k += 2;
     } else if (form[k] == word[i]) {
-      breaks[i - 1] = BreakNone;
       k += 1;
     } else {
       return false;
     }
   }
-  const uint32_t count = output.count;
-  for (uint32_t j = 0; j < length && j < count; ++j) {
-    output.breakCodes[j] = j + 1 == length ? BreakNone : breaks[j];
+  const uint32_t written = std::min(length, output.count);
+  k = 1;
+  for (uint32_t j = 0; j < written; ++j) {
+    const bool hyphen = j + 1 < length && form[k] == softHyphen;
+    output.breakCodes[j] = hyphen ? BreakHyphen : BreakNone;
     output.changeBuffer[j] = u' ';
+    k += hyphen ? 2 : 1;
   }
-  if (length < count) output.changeBuffer[length] = length == 0 ? u' ' : 0;
+  if (length < output.count) output.changeBuffer[length] = length == 0 ? u' ' : 0;
   return true;
 }
 
