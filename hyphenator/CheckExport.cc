@@ -17,14 +17,16 @@ constexpr char16_t softHyphen = 0x00AD;
 // whole word aligns; false sends the word to the patterns.
 bool TakeStoredBreaks(const char16_t* word, uint32_t length, const char16_t* form, HyphenOutput& output) {
   if (length >= hyphenOutputCapacity) return false;
-  // The first pass only compares, so that the second writes without a
-  // buffer of its own.
+  // The boundaries with a break, by the word unit before them.
+  uint16_t hyphens[hyphenOutputCapacity];
+  uint32_t hyphenCount = 0;
   uint32_t k = 1;
   for (uint32_t i = 1; i < length; ++i) {
     if (k >= hyphenOutputCapacity || form[k] == 0) return false;
     if (form[k] == softHyphen) {
       // The unit after the soft hyphen stands for word unit i as it is.
       if (k + 1 >= hyphenOutputCapacity || form[k + 1] == 0) return false;
+      hyphens[hyphenCount++] = static_cast<uint16_t>(i - 1);
       k += 2;
     } else if (form[k] == word[i]) {
       k += 1;
@@ -33,13 +35,9 @@ bool TakeStoredBreaks(const char16_t* word, uint32_t length, const char16_t* for
     }
   }
   const uint32_t written = std::min(length, output.count);
-  k = 1;
-  for (uint32_t j = 0; j < written; ++j) {
-    const bool hyphen = j + 1 < length && form[k] == softHyphen;
-    output.breakCodes[j] = hyphen ? BreakHyphen : BreakNone;
-    output.changeBuffer[j] = u' ';
-    k += hyphen ? 2 : 1;
-  }
+  std::fill_n(output.breakCodes, written, BreakNone);
+  std::fill_n(output.changeBuffer, written, u' ');
+  for (uint32_t h = 0; h < hyphenCount && hyphens[h] < written; ++h) output.breakCodes[hyphens[h]] = BreakHyphen;
   if (length < output.count) output.changeBuffer[length] = length == 0 ? u' ' : 0;
   return true;
 }
