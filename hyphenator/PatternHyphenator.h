@@ -1,5 +1,5 @@
-// A Liang hyphenator over one loaded pattern file: its tables, an index of
-// the trie's first two levels, and the word being hyphenated. One call takes
+// A Liang hyphenator over one loaded pattern file: its tables, the trie's
+// child lists packed for the walk, and the word being hyphenated. One call takes
 // a UTF-16 word to break codes: the word is coded into letter codes,
 // prepared through the letter classes, matched against the trie from every
 // start position, and its odd inter-letter values become breaks under the
@@ -8,7 +8,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "engine/LexiconsInForce.h"
 #include "engine/ReaderWriterLock.h"
