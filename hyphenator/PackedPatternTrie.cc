@@ -38,10 +38,14 @@ bool PackedPatternTrie::Pack(const PatternTrie& trie) {
     for (size_t node = 0; node < nodeCount; ++node) {
       const uint16_t first = trie.Node(static_cast<uint16_t>(node)).firstChild;
       if (first == 0 || baseOf[first] != 0) continue;
-      // Siblings ascend strictly: a list holds at most 256.
+      // Siblings ascend strictly, as the file reader takes them: a list
+      // holds at most 256, and its first and last letters bound its slots.
       size_t count = 0;
-      for (uint16_t child = first; child != 0; child = trie.Node(child).nextSibling)
-        letters[count++] = trie.Node(child).nodeChar;
+      for (uint16_t child = first; child != 0; child = trie.Node(child).nextSibling) {
+        const uint8_t letter = trie.Node(child).nodeChar;
+        if (count > 0 && letter <= letters[count - 1]) return false;
+        letters[count++] = letter;
+      }
       entries += count;
       if (entries > entryLimit) return false;
       const auto fits = [&](size_t base) {

@@ -22,7 +22,7 @@ class PackedPatternTrie {
 
   // Packs the trie's lists: false (and nothing packed) when they would take
   // more room than a tree of the file's nodes, as lists that share their
-  // tails may.
+  // tails may, or when a list does not ascend.
   bool Pack(const PatternTrie& trie);
   void Clear();
 

@@ -86,18 +86,15 @@ TEST(PackedPatternTrieTest, ListsThatShareTailsBeyondATreesRoomAreNotPacked) {
   // another of its nodes: far more entries than the trie has nodes.
   auto trie = std::make_unique<PatternTrie>();
   trie->Clear();
-  for (int copy = 0; copy < 5; ++copy) {
-    std::vector<uint8_t> letters;
-    for (int c = 1; c <= 250; ++c) letters.push_back(static_cast<uint8_t>(c));
-    const uint16_t holder = trie->AddNode(static_cast<uint8_t>(copy + 1));
-    trie->Node(holder).nextSibling = trie->Node(0).firstChild;
-    trie->Node(0).firstChild = holder;
+  std::vector<uint8_t> letters;
+  for (int c = 1; c <= 250; ++c) letters.push_back(static_cast<uint8_t>(c));
+  AddList(*trie, 0, {1, 2, 3, 4, 5});
+  uint16_t holder = trie->Node(0).firstChild;
+  for (int copy = 0; copy < 5; ++copy, holder = trie->Node(holder).nextSibling) {
     AddList(*trie, holder, letters);
     const uint16_t chain = trie->Node(holder).firstChild;
     const uint16_t others = trie->AddNode(static_cast<uint8_t>(copy + 100));
-    std::vector<uint8_t> sharing;
-    for (int c = 1; c <= 250; ++c) sharing.push_back(static_cast<uint8_t>(c));
-    AddList(*trie, others, sharing);
+    AddList(*trie, others, letters);
     uint16_t node = trie->Node(others).firstChild;
     for (uint16_t start = chain; node != 0; node = trie->Node(node).nextSibling, start = trie->Node(start).nextSibling)
       trie->Node(node).firstChild = start;
@@ -105,6 +102,14 @@ TEST(PackedPatternTrieTest, ListsThatShareTailsBeyondATreesRoomAreNotPacked) {
   PackedPatternTrie packed;
   EXPECT_FALSE(packed.Pack(*trie));
   EXPECT_EQ(packed.Child(packed.RootBase(), 1), nullptr);
+}
+
+TEST(PackedPatternTrieTest, AListThatDoesNotAscendIsNotPacked) {
+  auto trie = std::make_unique<PatternTrie>();
+  trie->Clear();
+  AddList(*trie, 0, {'a', 'c', 'b'});
+  PackedPatternTrie packed;
+  EXPECT_FALSE(packed.Pack(*trie));
 }
 
 }  // namespace
