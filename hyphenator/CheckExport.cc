@@ -1,5 +1,7 @@
 // HyphenatorCheck: the dictionary's stored breaks where it knows the word
 // as written, the patterns otherwise.
+#include <algorithm>
+
 #include "engine/Contained.h"
 #include "engine/Probes.h"
 #include "engine/text/WideString.h"
@@ -15,28 +17,28 @@ constexpr char16_t softHyphen = 0x00AD;
 // whole word aligns; false sends the word to the patterns.
 bool TakeStoredBreaks(const char16_t* word, uint32_t length, const char16_t* form, HyphenOutput& output) {
   if (length >= hyphenOutputCapacity) return false;
-  uint32_t breaks[hyphenOutputCapacity];
+  // The boundaries with a break, by the word unit before them.
+  uint16_t hyphens[hyphenOutputCapacity];
+  uint32_t hyphenCount = 0;
   uint32_t k = 1;
   for (uint32_t i = 1; i < length; ++i) {
     if (k >= hyphenOutputCapacity || form[k] == 0) return false;
     if (form[k] == softHyphen) {
       // The unit after the soft hyphen stands for word unit i as it is.
       if (k + 1 >= hyphenOutputCapacity || form[k + 1] == 0) return false;
-      breaks[i - 1] = BreakHyphen;
+      hyphens[hyphenCount++] = static_cast<uint16_t>(i - 1);
       k += 2;
     } else if (form[k] == word[i]) {
-      breaks[i - 1] = BreakNone;
       k += 1;
     } else {
       return false;
     }
   }
-  const uint32_t count = output.count;
-  for (uint32_t j = 0; j < length && j < count; ++j) {
-    output.breakCodes[j] = j + 1 == length ? BreakNone : breaks[j];
-    output.changeBuffer[j] = u' ';
-  }
-  if (length < count) output.changeBuffer[length] = length == 0 ? u' ' : 0;
+  const uint32_t written = std::min(length, output.count);
+  std::fill_n(output.breakCodes, written, BreakNone);
+  std::fill_n(output.changeBuffer, written, u' ');
+  for (uint32_t h = 0; h < hyphenCount && hyphens[h] < written; ++h) output.breakCodes[hyphens[h]] = BreakHyphen;
+  if (length < output.count) output.changeBuffer[length] = length == 0 ? u' ' : 0;
   return true;
 }
 
@@ -60,16 +62,21 @@ class CallersLexicon final : public LexiconsInForce {
 uint32_t VORPEL_CALL HyphenatorCheck(int32_t instance, const HyphenInput* input, HyphenOutput* output) {
   return Contained(ResultBadArgument, [&]() -> ResultCode {
     if (input == nullptr || output == nullptr) return ResultBadArgument;
-    // The output record is only read here; the one field the call writes
-    // into it is probed where it is written.
+    // The output record is only read here; the one field the call may write
+    // into it, the case class, is probed with the buffers, and its failure
+    // counts only where it is written.
     if (ProbeAll({{input, false}, {output, false}}) != ResultOk) return ResultBadArgument;
     const HyphenInput in = *input;
     if (in.lexicons == nullptr) return ResultBadArgument;
     // The other buffers are probed with the lexicon array, in the order in
-    // which their failures are reported.
-    const platform::MemoryProbe probes[] = {
-        {in.lexicons, false}, {in.word, false}, {output->breakCodes, true}, {output->changeBuffer, true}};
-    const size_t firstInaccessible = platform::FirstInaccessible(probes, 4);
+    // which their failures are reported, in one batch: each batch may cost
+    // a system call.
+    const platform::MemoryProbe probes[] = {{in.lexicons, false},
+                                            {in.word, false},
+                                            {output->breakCodes, true},
+                                            {output->changeBuffer, true},
+                                            {&output->caseClass, true}};
+    const size_t firstInaccessible = platform::FirstInaccessible(probes, 5);
     if (firstInaccessible == 0) return ResultBadArgument;
 
     return WithInstance<InstanceHold::Shared>(instance, [&](HyphenatorInstance& found) -> ResultCode {
@@ -88,7 +95,8 @@ uint32_t VORPEL_CALL HyphenatorCheck(int32_t instance, const HyphenInput* input,
           found.Engine()->HyphenateWord(in.word, length, form, hyphenOutputCapacity, &callers);
       if (looked.result != ResultOk) return looked.result;
       if (looked.found && TakeStoredBreaks(in.word, length, form, *output)) return ResultOk;
-      return found.Patterns().HyphenateByPatterns(in.word, length, *output, found.lock, &callers);
+      return found.Patterns().HyphenateByPatterns(in.word, length, *output, found.lock, &callers,
+                                                  firstInaccessible == 5);
     });
   });
 }

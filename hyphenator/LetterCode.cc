@@ -59,6 +59,7 @@ static_assert(TablesHoldTheirLetters());
 
 }  // namespace
 
-uint8_t ToLetterCode(char16_t unit) { return unit < letterTableUnits ? letterTables.letterCodeTable[unit] : 0; }
+// Constant-initialised: it holds its codes before any constructor runs.
+constinit const std::array<uint8_t, letterTableUnits> letterCodeTable = letterTables.letterCodeTable;
 
 char16_t FromLetterCode(uint8_t code) { return letterTables.codeUnicodeTable[code]; }

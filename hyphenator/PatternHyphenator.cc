@@ -4,7 +4,6 @@
 #include <cstring>
 #include <new>
 
-#include "engine/Probes.h"
 #include "engine/text/WideString.h"
 #include "hyphenator/LetterCode.h"
 
@@ -37,6 +36,39 @@ constexpr int32_t leadingSeparatorLimit = 8;
 
 bool AsksForHook(uint8_t letterClass) { return letterClass >= 0xF8 || (letterClass & 0x04) != 0; }
 
+// The two ways down the trie, each a walk position and a step to the child
+// with a letter, giving the child's op.
+class PackedWalk {
+ public:
+  explicit PackedWalk(const PackedPatternTrie& trie) : trie(trie) {}
+  uint32_t Root() const { return trie.RootBase(); }
+  bool Step(uint32_t& base, uint8_t letter, uint16_t& op) const {
+    const PackedPatternTrie::Slot* child = trie.Child(base, letter);
+    if (child == nullptr) return false;
+    op = child->op;
+    base = child->childBase;
+    return true;
+  }
+
+ private:
+  const PackedPatternTrie& trie;
+};
+
+class LinkedWalk {
+ public:
+  explicit LinkedWalk(const PatternTrie& trie) : trie(trie) {}
+  uint16_t Root() const { return 0; }
+  bool Step(uint16_t& node, uint8_t letter, uint16_t& op) const {
+    node = trie.FindChild(node, letter);
+    if (node == 0) return false;
+    op = trie.Node(node).nodeOp;
+    return true;
+  }
+
+ private:
+  const PatternTrie& trie;
+};
+
 }  // namespace
 
 PatternHyphenator::PatternHyphenator() = default;
@@ -46,6 +78,7 @@ ResultCode PatternHyphenator::LoadPatterns(const char16_t* patternPath) {
   patternsLoaded = false;
   if (!ReadPatternFile(patternPath, patterns)) {
     patterns.trie.Clear();
+    packedTrie.Clear();
     return ResultPatternFileError;
   }
   hook = CreateHyphenationHook(patterns.hookSelector);
@@ -58,10 +91,12 @@ ResultCode PatternHyphenator::LoadPatterns(const char16_t* patternPath) {
 void PatternHyphenator::DropPatterns() {
   patternsLoaded = false;
   patterns.trie.Clear();
+  packedTrie.Clear();
 }
 
 ResultCode PatternHyphenator::HyphenateByPatterns(const char16_t* word, uint32_t length, HyphenOutput& output,
-                                                  ReaderWriterLock& lock, const LexiconsInForce* callers) const {
+                                                  ReaderWriterLock& lock, const LexiconsInForce* callers,
+                                                  bool caseClassWritable) const {
   const uint32_t count = output.count;
   // The letters are coded while the whole word is tested, in one pass, and
   // before the lock is taken.
@@ -78,11 +113,10 @@ ResultCode PatternHyphenator::HyphenateByPatterns(const char16_t* word, uint32_t
     return ResultOk;
   }
   letterWord[m] = 0;
-  // The case class goes into the host's record, which has passed only a
-  // read probe: a record that cannot be written ends the call with
-  // ResultBadArgument before anything is written, not with a fault.
-  if (letterWord[0] != 0 && ProbeWritable(&output.caseClass, sizeof output.caseClass) != ResultOk)
-    return ResultBadArgument;
+  // The case class goes into the host's record: one that cannot be written
+  // ends the call with ResultBadArgument before anything is written, not
+  // with a fault.
+  if (letterWord[0] != 0 && !caseClassWritable) return ResultBadArgument;
   ReadLockGuard shared(lock);
   // A close, or a close and a re-open under a new id, may have run while
   // the check waited for the lock: the patterns now held are not the
@@ -107,7 +141,10 @@ void PatternHyphenator::HyphenateLetters(const uint8_t* word, uint32_t* caseClas
   std::memset(changeBytes, ' ', count);
   changeBytes[count - 1] = 0;
   if (isPrepared) {
-    ApplyPatterns(prepared);
+    if (packed)
+      ApplyPatterns(PackedWalk(packedTrie), prepared);
+    else
+      ApplyPatterns(LinkedWalk(patterns.trie), prepared);
     MarkBreaks(prepared, breakCodes, changeBytes, word);
   }
   *caseClass = CaseLower;
@@ -120,9 +157,9 @@ bool PatternHyphenator::PrepareWord(const uint8_t* word, PreparedWord& prepared)
   int32_t length = 0;
   int32_t p = 0;
   for (; word[p] != 0 && word[p] != '\n'; ++p) {
-    const ClassifiedLetter classified = ClassifyLetter(word[p], patterns.letterClasses[word[p]]);
-    if (classified.letter == unpreparedLetter) return false;
-    if (classified.letter == separatorLetter) {
+    const ClassifiedLetter& letter = classified[word[p]];
+    if (letter.letter == unpreparedLetter) return false;
+    if (letter.letter == separatorLetter) {
       if (length > 0) break;
       if (p >= leadingSeparatorLimit) return false;
       continue;
@@ -130,9 +167,9 @@ bool PatternHyphenator::PrepareWord(const uint8_t* word, PreparedWord& prepared)
     if (length == static_cast<int32_t>(preparedLetterCapacity)) return false;
     if (length == 0) wordStart = p;
     ++length;
-    letters[length] = classified.letter;
-    values[length] = classified.initialValue;
-    if (classified.callsHook && hook) hook->OnLetter(static_cast<uint32_t>(p), &values[length], &letters[length]);
+    letters[length] = letter.letter;
+    values[length] = letter.initialValue;
+    if (letter.callsHook && hook) hook->OnLetter(static_cast<uint32_t>(p), &values[length], &letters[length]);
   }
   if (length == 0) wordStart = p;
   wordEnd = wordStart + length;
@@ -145,99 +182,43 @@ bool PatternHyphenator::PrepareWord(const uint8_t* word, PreparedWord& prepared)
 }
 
 void PatternHyphenator::IndexPatterns() {
-  const PatternTrie& trie = patterns.trie;
-  std::memset(rootChildren, 0, sizeof rootChildren);
-  // Siblings ascend strictly, so the root has at most 256 children.
-  uint32_t rank = 0;
-  for (uint16_t child = trie.Node(0).firstChild; child != 0; child = trie.Node(child).nextSibling, ++rank) {
-    const uint8_t c = trie.Node(child).nodeChar;
-    rootChildren[c] = child;
-    rootChildRanks[c] = static_cast<uint8_t>(rank);
-    uint16_t* const row = grandChildren[rank];
-    std::memset(row, 0, sizeof grandChildren[rank]);
-    for (uint16_t next = trie.Node(child).firstChild; next != 0; next = trie.Node(next).nextSibling)
-      row[trie.Node(next).nodeChar] = next;
-  }
-  listsFlat = LayOutChildLists();
+  for (unsigned code = 0; code < 256; ++code)
+    classified[code] = ClassifyLetter(static_cast<uint8_t>(code), patterns.letterClasses[code]);
+  packed = packedTrie.Pack(patterns.trie);
 }
 
-bool PatternHyphenator::LayOutChildLists() {
-  const PatternTrie& trie = patterns.trie;
-  const size_t nodeCount = trie.NodeCount();
-  // A tree has one list entry a node; a file whose lists share their tails
-  // may ask for far more, and then walks the sibling links instead.
-  const size_t entryLimit = 2 * patternNodeCapacity;
-  try {
-    childLists.assign(nodeCount, ChildList{});
-    childLetters.clear();
-    childNodes.clear();
-    // Where each list start was laid out, with its length; length 0: not yet.
-    std::vector<ChildList> laidOut(nodeCount);
-    for (size_t node = 0; node < nodeCount; ++node) {
-      const PatternNode& here = trie.Node(static_cast<uint16_t>(node));
-      ChildList& list = childLists[node];
-      list.op = here.nodeOp;
-      if (here.firstChild == 0) continue;
-      ChildList& start = laidOut[here.firstChild];
-      if (start.length == 0) {
-        start.begin = static_cast<uint32_t>(childLetters.size());
-        for (uint16_t child = here.firstChild; child != 0; child = trie.Node(child).nextSibling) {
-          childLetters.push_back(trie.Node(child).nodeChar);
-          childNodes.push_back(child);
-        }
-        // Siblings ascend strictly: a list holds at most 256.
-        start.length = static_cast<uint16_t>(childLetters.size() - start.begin);
-        if (childLetters.size() > entryLimit) return false;
-      }
-      list.begin = start.begin;
-      list.length = start.length;
-    }
-  } catch (const std::bad_alloc&) {
-    return false;
-  }
-  return true;
+template <class Walk>
+void PatternHyphenator::ApplyPatterns(const Walk& walk, PreparedWord& prepared) const {
+  const int32_t last = prepared.wordEnd - prepared.wordStart + 1;
+  for (int32_t start = 0; start <= last; ++start)
+    if (MatchFrom(walk, prepared, start)) return;
 }
 
-void PatternHyphenator::ApplyPatterns(PreparedWord& prepared) const {
-  for (int32_t start = prepared.wordStart - 1; start <= prepared.wordEnd; ++start)
-    if (MatchFrom(prepared, start)) return;
-}
-
-inline uint16_t PatternHyphenator::ChildOf(uint16_t node, uint8_t c) const {
-  if (!listsFlat) return patterns.trie.FindChild(node, c);
-  const ChildList& list = childLists[node];
-  const uint8_t* const letters = childLetters.data() + list.begin;
-  for (uint32_t i = 0; i < list.length; ++i) {
-    if (letters[i] == c) return childNodes[list.begin + i];
-    if (letters[i] > c) return 0;
-  }
-  return 0;
-}
-
-bool PatternHyphenator::MatchFrom(PreparedWord& prepared, int32_t start) const {
-  const int32_t wordEnd = prepared.wordEnd;
-  const uint8_t first = prepared.LetterAt(start);
-  uint16_t node = rootChildren[first];
-  for (int32_t q = start;; ++q) {
-    if (node == 0) return false;
-    if (const uint16_t op = OpOf(node); op != 0) ApplyOps(prepared, q, op);
-    if (q == wordEnd) return true;
-    const uint8_t next = prepared.LetterAt(q + 1);
-    node = q == start ? grandChildren[rootChildRanks[first]][next] : ChildOf(node, next);
+template <class Walk>
+bool PatternHyphenator::MatchFrom(const Walk& walk, PreparedWord& prepared, int32_t start) const {
+  // The trailing '.', whose match ends the word's scan.
+  const int32_t last = prepared.wordEnd - prepared.wordStart + 1;
+  auto at = walk.Root();
+  for (int32_t i = start;; ++i) {
+    uint16_t op = 0;
+    if (!walk.Step(at, prepared.letters[i], op)) return false;
+    if (op != 0) ApplyOps(prepared, i, op);
+    if (i == last) return true;
   }
 }
 
-void PatternHyphenator::ApplyOps(PreparedWord& prepared, int32_t position, uint16_t op) const {
+void PatternHyphenator::ApplyOps(PreparedWord& prepared, int32_t index, uint16_t op) const {
   const PatternTrie& trie = patterns.trie;
   // The file reader took only chains that end within the table. Entries
   // that a malformed file places outside the word are passed over.
-  int32_t x = position + 2;
+  const int32_t beyond = prepared.wordEnd - prepared.wordStart + 2;
+  int32_t x = index + 2;
   for (; op != 0; op = trie.Op(op).opNext) {
     const PatternOp& entry = trie.Op(op);
     x -= entry.opDistance;
-    if (x < prepared.wordStart - 1 || x > prepared.wordEnd + 1) continue;
+    if (x < 0 || x > beyond) continue;
     const auto digit = static_cast<uint8_t>('0' + entry.opValue);
-    uint8_t& value = prepared.ValueBefore(x);
+    uint8_t& value = prepared.values[x];
     if (value < digit) value = digit;
   }
 }

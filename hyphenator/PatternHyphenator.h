@@ -1,5 +1,5 @@
-// A Liang hyphenator over one loaded pattern file: its tables, an index of
-// the trie's first two levels, and the word being hyphenated. One call takes
+// A Liang hyphenator over one loaded pattern file: its tables, the trie's
+// child lists packed for the walk, and the word being hyphenated. One call takes
 // a UTF-16 word to break codes: the word is coded into letter codes,
 // prepared through the letter classes, matched against the trie from every
 // start position, and its odd inter-letter values become breaks under the
@@ -8,11 +8,11 @@
 
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "engine/LexiconsInForce.h"
 #include "engine/ReaderWriterLock.h"
 #include "hyphenator/HyphenatorApi.h"
+#include "hyphenator/PackedPatternTrie.h"
 #include "hyphenator/PatternFile.h"
 #include "include/ProofingInterface.h"
 
@@ -39,9 +39,12 @@ class PatternHyphenator {
   // run under lock held exclusively; once the word is coded the call holds
   // lock shared (the word being hyphenated lives on its stack), and then
   // answers ResultBadLexiconId when callers (if given) no longer holds, for
-  // the tables are another lexicon's or none. 0 otherwise.
+  // the tables are another lexicon's or none. A word that would write the
+  // case class into a record that cannot take it (caseClassWritable false:
+  // its write probe failed) gives ResultBadArgument before anything is
+  // written. 0 otherwise.
   ResultCode HyphenateByPatterns(const char16_t* word, uint32_t length, HyphenOutput& output, ReaderWriterLock& lock,
-                                 const LexiconsInForce* callers = nullptr) const;
+                                 const LexiconsInForce* callers = nullptr, bool caseClassWritable = true) const;
 
  private:
   // The word being hyphenated, prepared through the letter classes, with
@@ -53,11 +56,9 @@ class PatternHyphenator {
     int32_t wordEnd = 0;
     uint8_t letters[preparedLetterCapacity + 3];
     uint8_t values[preparedLetterCapacity + 4];
-    // The letter at a position of the letter-code word, and the value of
-    // the boundary before it; wordStart - 1 is the leading '.', wordEnd the
-    // trailing one.
+    // The letter at a position of the letter-code word; wordStart - 1 is
+    // the leading '.', wordEnd the trailing one.
     uint8_t LetterAt(int32_t position) const { return letters[position + 1 - wordStart]; }
-    uint8_t& ValueBefore(int32_t position) { return values[position + 1 - wordStart]; }
   };
 
   // The road on the zero-terminated letter-code word: count break codes
@@ -65,38 +66,25 @@ class PatternHyphenator {
   void HyphenateLetters(const uint8_t* word, uint32_t* caseClass, uint32_t* breakCodes, uint8_t* changeBytes,
                         uint32_t count) const;
   bool PrepareWord(const uint8_t* word, PreparedWord& prepared) const;
-  void ApplyPatterns(PreparedWord& prepared) const;
-  // The tables of the trie's first two levels, from the loaded patterns.
+  // The packed lists and the letter classes as the preparation reads them,
+  // from the loaded patterns.
   void IndexPatterns();
-  // The child lists laid out flat (LayOutChildLists), or false, when they
-  // are not, for the trie's own sibling links.
-  bool LayOutChildLists();
-  bool MatchFrom(PreparedWord& prepared, int32_t start) const;
-  uint16_t ChildOf(uint16_t node, uint8_t c) const;
-  uint16_t OpOf(uint16_t node) const { return listsFlat ? childLists[node].op : patterns.trie.Node(node).nodeOp; }
-  void ApplyOps(PreparedWord& prepared, int32_t position, uint16_t op) const;
+  template <class Walk>
+  void ApplyPatterns(const Walk& walk, PreparedWord& prepared) const;
+  // Start and the op's place are indexes in the prepared letters: 0 for
+  // the leading '.'.
+  template <class Walk>
+  bool MatchFrom(const Walk& walk, PreparedWord& prepared, int32_t start) const;
+  void ApplyOps(PreparedWord& prepared, int32_t index, uint16_t op) const;
   void MarkBreaks(const PreparedWord& prepared, uint32_t* breakCodes, uint8_t* changeBytes, const uint8_t* word) const;
 
   bool patternsLoaded = false;
   std::unique_ptr<HyphenationHook> hook;
   PatternTables patterns;
-  // Every start position of a word looks up a child of the root and one of
-  // its children, in lists that hold most letters: tables index them by
-  // letter (0 for none), the second by the rank of the root's child.
-  uint16_t rootChildren[256] = {};
-  uint8_t rootChildRanks[256] = {};
-  uint16_t grandChildren[256][256] = {};
-  // Deeper down, each node's child list with its letters side by side, so
-  // that a child is found by a scan of adjacent bytes rather than by a
-  // chase of sibling links through the trie. A list that several nodes
-  // share (a file may link one list from many places) is laid out once.
-  struct ChildList {
-    uint32_t begin = 0;  // in childLetters and childNodes
-    uint16_t op = 0;     // the node's own op
-    uint16_t length = 0;
-  };
-  bool listsFlat = false;
-  std::vector<ChildList> childLists;
-  std::vector<uint8_t> childLetters;
-  std::vector<uint16_t> childNodes;
+  // What each letter code's class makes of it, by code.
+  ClassifiedLetter classified[256] = {};
+  // The trie's child lists packed, or, when they are not (packed false),
+  // the trie's own sibling links.
+  bool packed = false;
+  PackedPatternTrie packedTrie;
 };
