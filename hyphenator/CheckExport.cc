@@ -1,6 +1,7 @@
 // HyphenatorCheck: the dictionary's stored breaks where it knows the word
 // as written, the patterns otherwise.
 #include <algorithm>
+#include <iterator>
 
 #include "engine/Contained.h"
 #include "engine/Probes.h"
@@ -65,7 +66,9 @@ uint32_t VORPEL_CALL HyphenatorCheck(int32_t instance, const HyphenInput* input,
     // The output record is only read here; the one field the call may write
     // into it, the case class, is probed with the buffers, and its failure
     // counts only where it is written.
-    if (ProbeAll({{input, false}, {output, false}}) != ResultOk) return ResultBadArgument;
+    platform::CallProbes callProbes;
+    const platform::MemoryProbe records[] = {{input, false}, {output, false}};
+    if (callProbes.FirstInaccessible(records, std::size(records)) != std::size(records)) return ResultBadArgument;
     const HyphenInput in = *input;
     if (in.lexicons == nullptr) return ResultBadArgument;
     // The other buffers are probed with the lexicon array, in the order in
@@ -76,7 +79,7 @@ uint32_t VORPEL_CALL HyphenatorCheck(int32_t instance, const HyphenInput* input,
                                             {output->breakCodes, true},
                                             {output->changeBuffer, true},
                                             {&output->caseClass, true}};
-    const size_t firstInaccessible = platform::FirstInaccessible(probes, 5);
+    const size_t firstInaccessible = callProbes.FirstInaccessible(probes, std::size(probes));
     if (firstInaccessible == 0) return ResultBadArgument;
 
     return WithInstance<InstanceHold::Shared>(instance, [&](HyphenatorInstance& found) -> ResultCode {
