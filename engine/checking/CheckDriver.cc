@@ -204,6 +204,13 @@ ResultCode CheckDriver::VerifyRange(uint32_t command, const CheckInput& input, C
     }
     if (cur >= last) break;
     if (e != StatusOk && e != StatusOkWithPeriod) break;
+    // A word that reached the range's end leaves nothing for the skip to
+    // see and no word to take: the pass that finds so ends where this does.
+    if (cur + g >= last) {
+      cur = last;
+      g = 0;
+      break;
+    }
   }
 
   output.status = e;
