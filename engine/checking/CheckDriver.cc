@@ -139,7 +139,7 @@ ResultCode CheckDriver::VerifyRange(uint32_t command, const CheckInput& input, C
   const char16_t* const last = text + input.rangeStart + input.rangeLength;
   char16_t* const word = context.word;
   const Tokeniser tokeniser(carryOver);
-  Verifier verifier(context);
+  Verifier verifier(context, Verifier::OverBuiltList{});
 
   const char16_t* cur = text + input.rangeStart;
   size_t g = 0;
