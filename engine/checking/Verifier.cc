@@ -37,6 +37,12 @@ Verifier::Verifier(CheckContext& context, OverBuiltList) : context(context) {
   if (context.callListCount == 1) soleMain = AsMainLexicon(*context.callList[0]);
 }
 
+bool Verifier::NoneTakesUnit(char16_t unit) const {
+  // A variant lowers the unit; a stored form's lookup takes either case.
+  return soleMain != nullptr && !soleMain->MayHoldUnit(unit) && !soleMain->MayHoldUnit(ToLowerCase(unit)) &&
+         !soleMain->MayHoldUnit(ToUpperCase(unit));
+}
+
 uint32_t Verifier::Verify(Lexicon& lexicon, const char16_t* word) {
   if (const MainLexicon* main = AsMainLexicon(lexicon)) return Verify(*main, word);
   return static_cast<UserList&>(lexicon).Verify(word, context.matchedEntry, context.analyses);

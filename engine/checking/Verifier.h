@@ -39,6 +39,10 @@ class Verifier {
   uint32_t LookupStoredForm(const Lexicon& lexicon, const char16_t* word, char16_t* output);
   uint32_t LookupStoredForm(const MainLexicon& lexicon, const char16_t* word, char16_t* output);
 
+  // Whether no lexicon of the call list can take a word that holds the
+  // unit, in any case of it: known only over one main lexicon.
+  bool NoneTakesUnit(char16_t unit) const;
+
   // The verdict on a word of a check. Replacements are appended to the
   // output when one is given.
   VerifyResult VerifyWithVariants(const char16_t* word, const CheckInput& input, CheckOutput* output);

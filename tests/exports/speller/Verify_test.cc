@@ -115,6 +115,34 @@ TEST_F(VerifyTest, TheRangeEndsAfterItsLastWord) {
   }
 }
 
+// A trailing unit that no word of the main lexicon has ("," here, while
+// "etc." gives it the period) leaves the word unknown with it; the answers
+// are those of the lookups it spares. A list beside the main lexicon, or
+// StateNoVerify, still takes the word with its unit.
+TEST_F(VerifyTest, TrailingUnitsThatNoLexiconHas) {
+  const std::vector<Case> cases = {
+      {u"guolli, kala", 0, untouched, untouched, 12},
+      {u"guolli,", 0, untouched, untouched, 7},
+      {u"Guolli,", 0, untouched, untouched, 7},
+      {u"GUOLLI,", 0, untouched, untouched, 7},
+      {u"ABCD,", 0, untouched, untouched, 5},  // through the stored "Abcd"
+      {u"xyz, kala", 1, 0, 3, 3},
+      {u"kala xyz)", 1, 5, 3, 8},
+      {u"kala etc.", 6, 9, 0, 9},  // the period is a unit of the lexicon
+      {u"guolli.", 0, untouched, untouched, 7},
+  };
+  for (const Case& c : cases) ExpectCase(Check(c.text), c);
+
+  ExpectCase(Check(u"guolli,", 2, StateNoVerify), {u"guolli,", 6, 7, 0, 7});
+  ASSERT_EQ(Speller().AddUdr(session, 3, u"kala,"), ResultOk);
+  ExpectCase(Check(u"guolli kala,"), {u"guolli kala,", 6, 12, 0, 12});
+  ExpectCase(Check(u"guolli,"), {u"guolli,", 0, untouched, untouched, 7});
+  ASSERT_EQ(Speller().AddChangeUdr(session, 1, u"sabme,", u"saame"), ResultOk);
+  const CheckRun replaced = Check(u"sabme,");
+  EXPECT_EQ(replaced.out.status, 2u);
+  EXPECT_EQ(replaced.Strings(), (std::vector<std::u16string>{u"saame"}));
+}
+
 TEST_F(VerifyTest, HostOptionsSkipWords) {
   struct OptionCase {
     uint32_t options;
