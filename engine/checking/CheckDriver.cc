@@ -139,7 +139,7 @@ ResultCode CheckDriver::VerifyRange(uint32_t command, const CheckInput& input, C
   const char16_t* const last = text + input.rangeStart + input.rangeLength;
   char16_t* const word = context.word;
   const Tokeniser tokeniser(carryOver);
-  Verifier verifier(context);
+  Verifier verifier(context, Verifier::OverBuiltList{});
 
   const char16_t* cur = text + input.rangeStart;
   size_t g = 0;
@@ -176,7 +176,12 @@ ResultCode CheckDriver::VerifyRange(uint32_t command, const CheckInput& input, C
           if (g == 1 && (options & OptionIgnoreSingleLetters) != 0) break;
           if ((options & OptionIgnoreAllCaps) != 0 && (flags & ClassLower) == 0) break;
           if ((options & OptionIgnoreRoman) != 0 && IsRoman(word)) break;
-          e = StatusOf(verifier.VerifyWithVariants(word, input, &output));
+          // A trailing unit that no lexicon of the call has makes the word
+          // unknown with it, and nothing else: it is stripped unlooked-up.
+          if ((flags & TrailingUnit) != 0 && (input.state & StateNoVerify) == 0 && verifier.NoneTakesUnit(cur[g - 1]))
+            e = StatusUnknownWord;
+          else
+            e = StatusOf(verifier.VerifyWithVariants(word, input, &output));
           PlaceReplacements(output, static_cast<uint32_t>(cur - text), static_cast<uint32_t>(g));
           if ((flags & (TrailingUnit | TrailingHyphen)) == 0) break;
           if (e == StatusOk) {
@@ -204,6 +209,13 @@ ResultCode CheckDriver::VerifyRange(uint32_t command, const CheckInput& input, C
     }
     if (cur >= last) break;
     if (e != StatusOk && e != StatusOkWithPeriod) break;
+    // A word that reached the range's end leaves nothing for the skip to
+    // see and no word to take: the pass that finds so ends where this does.
+    if (cur + g >= last) {
+      cur = last;
+      g = 0;
+      break;
+    }
   }
 
   output.status = e;

@@ -33,6 +33,16 @@ bool Decisive(VerifyResult r, bool& mismatch, VerifyResult& verdict) {
 
 }  // namespace
 
+Verifier::Verifier(CheckContext& context, OverBuiltList) : context(context) {
+  if (context.callListCount == 1) soleMain = AsMainLexicon(*context.callList[0]);
+}
+
+bool Verifier::NoneTakesUnit(char16_t unit) const {
+  // A variant lowers the unit; a stored form's lookup takes either case.
+  return soleMain != nullptr && !soleMain->MayHoldUnit(unit) && !soleMain->MayHoldUnit(ToLowerCase(unit)) &&
+         !soleMain->MayHoldUnit(ToUpperCase(unit));
+}
+
 uint32_t Verifier::Verify(Lexicon& lexicon, const char16_t* word) {
   if (const MainLexicon* main = AsMainLexicon(lexicon)) return Verify(*main, word);
   return static_cast<UserList&>(lexicon).Verify(word, context.matchedEntry, context.analyses);
@@ -59,15 +69,23 @@ uint32_t Verifier::LookupStoredForm(const MainLexicon& lexicon, const char16_t* 
   return r;
 }
 
-VerifyResult Verifier::VerifyInLexicon(const char16_t* word, Lexicon& lexicon, CheckOutput* output) {
+VerifyResult Verifier::VerifyInMain(const char16_t* word, const MainLexicon& lexicon) {
   context.compoundAbort = 0;
-  const MainLexicon* main = AsMainLexicon(lexicon);
-  const uint32_t v = main != nullptr ? Verify(*main, word) : Verify(lexicon, word);
+  const uint32_t v = Verify(lexicon, word);
   if (context.compoundAbort != 0) return VerifyCompoundAbort;
   if (v == 0) return VerifyNotFound;
   if ((v & MatchMarks) != 0) return VerifyHyphenMismatch;
   // A main lexicon is a list of words, with no replacement to give.
-  if (main != nullptr) return VerifyAccepted;
+  return VerifyAccepted;
+}
+
+VerifyResult Verifier::VerifyInLexicon(const char16_t* word, Lexicon& lexicon, CheckOutput* output) {
+  if (const MainLexicon* main = AsMainLexicon(lexicon)) return VerifyInMain(word, *main);
+  context.compoundAbort = 0;
+  const uint32_t v = static_cast<UserList&>(lexicon).Verify(word, context.matchedEntry, context.analyses);
+  if (context.compoundAbort != 0) return VerifyCompoundAbort;
+  if (v == 0) return VerifyNotFound;
+  if ((v & MatchMarks) != 0) return VerifyHyphenMismatch;
   VerifyResult result;
   switch (lexicon.GetKind()) {
     case ListKindWords:
@@ -94,6 +112,7 @@ VerifyResult Verifier::VerifyInLexicon(const char16_t* word, Lexicon& lexicon, C
 
 VerifyResult Verifier::VerifyInLexicons(const char16_t* word, CheckOutput* output) {
   // The usual call: one lexicon, whose verdict is the call's.
+  if (soleMain != nullptr) return VerifyInMain(word, *soleMain);
   if (context.callListCount == 1) return VerifyInLexicon(word, *context.callList[0], output);
   VerifyResult result = VerifyNotFound;
   for (int32_t i = 0; i < context.callListCount; ++i) {
@@ -160,9 +179,13 @@ VerifyResult Verifier::VerifyWithVariants(const char16_t* word, const CheckInput
   VerifyResult verdict;
   if (Decisive(VerifyVariant(word, output), mismatch, verdict)) return verdict;
   context.admitMarked = 0;
-  const CaseCode caseCode = context.caseCode;
-  if (caseCode == CaseCodePlain) return mismatch ? VerifyHyphenMismatch : VerifyUnknown;
+  if (context.caseCode == CaseCodePlain) return mismatch ? VerifyHyphenMismatch : VerifyUnknown;
+  return VerifyCaseVariants(word, output, mismatch);
+}
 
+VerifyResult Verifier::VerifyCaseVariants(const char16_t* word, CheckOutput* output, bool mismatch) {
+  const CaseCode caseCode = context.caseCode;
+  VerifyResult verdict;
   char16_t copy[wordBufferUnits];
   size_t length = 0;
   for (; length + 1 < wordBufferUnits && word[length] != 0; ++length) copy[length] = word[length];

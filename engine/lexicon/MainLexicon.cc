@@ -50,7 +50,15 @@ ResultCode MainLexicon::Load(const char16_t* path, uint32_t /*createIfMissing*/)
   platform::FileStatus status{};
   if (GetFileStatus(path, status) != 0 || status.size == -1) return ResultLexiconOpenFailed;
   const uint64_t fileSize = status.size < 0 ? largestOffset : static_cast<uint64_t>(status.size);
-  return ReadFile(fileSize);
+  const ResultCode read = ReadFile(fileSize);
+  if (read == ResultOk) NoteHeldUnits();
+  return read;
+}
+
+void MainLexicon::NoteHeldUnits() {
+  heldUnits.reset();
+  for (uint32_t i = 0; i < wordTrie.NodesInUse(); ++i) heldUnits.set(static_cast<char16_t>(wordTrie.Node(i).code));
+  unitsKnown = true;
 }
 
 ResultCode MainLexicon::ReadFile(uint64_t fileSize) {

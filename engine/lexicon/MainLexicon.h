@@ -4,6 +4,7 @@
 // suggestions/ run over them. It keeps no open file.
 #pragma once
 
+#include <bitset>
 #include <cstdint>
 #include <memory>
 
@@ -32,6 +33,10 @@ class MainLexicon : public Lexicon {
   const FlagTable& Flags() const { return flagTable; }
   // Whether the file of the last load is still open: never, once Load returned.
   bool HoldsFile() const { return stream != nullptr; }
+  // Whether some node of the trie has the unit. A walk takes a unit of the
+  // word only at a node of that unit, so no word that holds a unit the trie
+  // lacks is found in it. Until a load has told, every unit may be held.
+  bool MayHoldUnit(char16_t unit) const { return !unitsKnown || heldUnits[unit]; }
 
  private:
   // The section counts of one load: each required section exactly once.
@@ -48,11 +53,14 @@ class MainLexicon : public Lexicon {
   ResultCode LoadWordTrieSection(int& count);
   ResultCode LoadRuleGraphSection(int& count);
   static ResultCode CheckCombinationSection(FileStream& stream, uint32_t size);
+  void NoteHeldUnits();
 
   std::unique_ptr<FileStream> stream;  // only while Load runs
   uint32_t language = 0;
   WordTrie wordTrie;
   RuleGraph ruleGraph;
+  std::bitset<0x10000> heldUnits;
+  bool unitsKnown = false;
 };
 
 // The main lexicon behind a lexicon that says it is one, or null.

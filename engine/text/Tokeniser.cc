@@ -64,8 +64,7 @@ inline size_t RunOfMarks(const char16_t* p, const char16_t* last) {
 
 }  // namespace
 
-const char16_t* Tokeniser::SkipSeparators(const char16_t* first, const char16_t* last,
-                                          const char16_t* textEnd) const {
+const char16_t* Tokeniser::SkipGap(const char16_t* first, const char16_t* last, const char16_t* textEnd) const {
   const char16_t* const end = last < textEnd ? last : textEnd;
   const char16_t* p = first;
   for (; p < end; ++p) {

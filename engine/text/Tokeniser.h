@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/text/UnitKindTable.h"
+
 // A word consumes at most this many text units...
 constexpr size_t maxWordUnits = 195;
 // ...and may take twice as many in engine form, plus its terminator.
@@ -27,7 +29,17 @@ class Tokeniser {
 
   // Passes over what lies between words: a separator other than a blank
   // empties the previous word, and a sentence's end sets the sentence state.
-  const char16_t* SkipSeparators(const char16_t* first, const char16_t* last, const char16_t* textEnd) const;
+  const char16_t* SkipSeparators(const char16_t* first, const char16_t* last, const char16_t* textEnd) const {
+    // The usual gaps without a call: none, or one blank, which changes
+    // nothing of the carry-over, before the word.
+    const char16_t* const end = last < textEnd ? last : textEnd;
+    if (first < end) {
+      const UnitKind kind = UnitKindOf(first[0]);
+      if (kind == UnitKind::WordUnit) return first;
+      if (kind == UnitKind::Space && end - first > 1 && UnitKindOf(first[1]) == UnitKind::WordUnit) return first + 1;
+    }
+    return SkipGap(first, last, textEnd);
+  }
   // Copies the word at src into dst (wordBufferUnits units) and returns the
   // text units it consumed; 0 when no word starts at src.
   static size_t TakeWord(char16_t* dst, const char16_t* src, const char16_t* last, const char16_t* textEnd,
@@ -38,5 +50,8 @@ class Tokeniser {
                                 const char16_t* textEnd, uint32_t& flags, const char16_t*& start);
 
  private:
+  // SkipSeparators over any gap.
+  const char16_t* SkipGap(const char16_t* first, const char16_t* last, const char16_t* textEnd) const;
+
   CarryOver& carryOver;
 };

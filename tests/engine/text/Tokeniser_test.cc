@@ -361,6 +361,10 @@ const SkipCase skipCases[] = {
     {"BlanksOnly", u"   x", 0, 3, 3, false, 0},
     {"EmptyRange", u". x", 0, 0, 0, false, 0},
     {"StopsAtRangeEnd", u" . x", 0, 1, 1, false, 0},
+    {"BlankBeforeAWordPastTheRange", u" x", 0, 1, 1, false, 0},
+    {"BlankAtTheTextsEnd", u" ", 0, whole, 1, false, 0},
+    {"BlankBeforeAComma", u" ,x", 0, whole, 2, true, 0},
+    {"OnALetterPastTheRange", u"x", 0, 0, 0, false, 0},
     // An apostrophe before a letter and a hyphen opens the word.
     {"ApostropheBeforeLetterAndHyphen", u" 's-x", 0, whole, 1, true, 0},
     {"QuotationMarkBeforeLetterAndHyphen", u" \u2019s-x", 0, whole, 1, true, 0},

@@ -75,6 +75,74 @@ TEST_F(VerifyTest, RangeInsideTheText) {
   EXPECT_EQ(error.out.errorLength, 3u);
 }
 
+// A range whose last word reaches its end stops there, whatever follows it
+// in the text; one whose last word is cut short or stripped goes on to its end.
+TEST_F(VerifyTest, TheRangeEndsAfterItsLastWord) {
+  struct RangeCase {
+    const char16_t* text;
+    uint32_t command;
+    uint32_t start;
+    uint32_t length;
+    uint32_t status;
+    uint32_t errorStart;
+    uint32_t errorLength;
+    uint32_t processedLength;
+  };
+  const std::vector<RangeCase> cases = {
+      {u"guolli. kala", 2, 0, 6, 0, untouched, untouched, 6},   // the period past the range is not seen
+      {u"guolli. kala", 2, 0, 7, 0, untouched, untouched, 7},   // stripped, then skipped
+      {u"guolli. kala", 2, 0, 8, 0, untouched, untouched, 8},
+      {u"kala etc. guolli", 2, 5, 4, 6, 9, 0, 4},               // accepted with its period
+      {u"kala etc. guolli", 2, 0, 9, 6, 9, 0, 9},
+      {u"kala xyz guolli", 2, 5, 3, 1, 5, 3, 3},
+      {u"guolli kala", 2, 0, 3, 1, 0, 3, 3},                    // the word is cut at the range's end
+      {u"K. kala", 2, 0, 2, 1, 0, 1, 1},  // "K." is no initial but a word with its period
+      {u"kala K.", 2, 5, 2, 1, 5, 1, 1},
+      {u"kala K. guolli", 2, 5, 1, 0, untouched, untouched, 2},  // an initial takes its period
+      {u"kala K. guolli", 10, 5, 1, 1, 5, 1, 1},
+      {u"kala, ", 2, 0, 5, 0, untouched, untouched, 5},
+  };
+  for (const RangeCase& c : cases) {
+    const CheckRun run = Check(c.text, c.command, 0, c.start, c.length);
+    const std::u16string text(c.text);
+    const std::string name = std::string(text.begin(), text.end()) + " from " + std::to_string(c.start);
+    ASSERT_EQ(run.result, ResultOk) << name;
+    EXPECT_EQ(run.out.status, c.status) << name;
+    EXPECT_EQ(run.out.errorStart, c.errorStart) << name;
+    EXPECT_EQ(run.out.errorLength, c.errorLength) << name;
+    EXPECT_EQ(run.out.processedStart, c.start) << name;
+    EXPECT_EQ(run.out.processedLength, c.processedLength) << name;
+  }
+}
+
+// A trailing unit that no word of the main lexicon has ("," here, while
+// "etc." gives it the period) leaves the word unknown with it; the answers
+// are those of the lookups it spares. A list beside the main lexicon, or
+// StateNoVerify, still takes the word with its unit.
+TEST_F(VerifyTest, TrailingUnitsThatNoLexiconHas) {
+  const std::vector<Case> cases = {
+      {u"guolli, kala", 0, untouched, untouched, 12},
+      {u"guolli,", 0, untouched, untouched, 7},
+      {u"Guolli,", 0, untouched, untouched, 7},
+      {u"GUOLLI,", 0, untouched, untouched, 7},
+      {u"ABCD,", 0, untouched, untouched, 5},  // through the stored "Abcd"
+      {u"xyz, kala", 1, 0, 3, 3},
+      {u"kala xyz)", 1, 5, 3, 8},
+      {u"kala etc.", 6, 9, 0, 9},  // the period is a unit of the lexicon
+      {u"guolli.", 0, untouched, untouched, 7},
+  };
+  for (const Case& c : cases) ExpectCase(Check(c.text), c);
+
+  ExpectCase(Check(u"guolli,", 2, StateNoVerify), {u"guolli,", 6, 7, 0, 7});
+  ASSERT_EQ(Speller().AddUdr(session, 3, u"kala,"), ResultOk);
+  ExpectCase(Check(u"guolli kala,"), {u"guolli kala,", 6, 12, 0, 12});
+  ExpectCase(Check(u"guolli,"), {u"guolli,", 0, untouched, untouched, 7});
+  ASSERT_EQ(Speller().AddChangeUdr(session, 1, u"sabme,", u"saame"), ResultOk);
+  const CheckRun replaced = Check(u"sabme,");
+  EXPECT_EQ(replaced.out.status, 2u);
+  EXPECT_EQ(replaced.Strings(), (std::vector<std::u16string>{u"saame"}));
+}
+
 TEST_F(VerifyTest, HostOptionsSkipWords) {
   struct OptionCase {
     uint32_t options;
