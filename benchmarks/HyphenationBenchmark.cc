@@ -36,8 +36,9 @@
 #include "benchmarks/BestRound.h"
 #include "benchmarks/GeneratedLexicon.h"
 #include "benchmarks/HyphenatorHost.h"
-#include "benchmarks/Libhyphen.h"
 #include "benchmarks/LiangPatterns.h"
+#include "benchmarks/Libhyphen.h"
+#include "benchmarks/MachineInfo.h"
 #include "benchmarks/PlainWordList.h"
 #include "engine/BuildLanguage.h"
 #include "tools/lexicon-writer/FlaggedLexicons.h"
@@ -230,6 +231,7 @@ int Run(const Options& options) {
   const double oursLoad = BestConstructionSeconds(options.rounds, [&] { return HyphenatorHost(patternPath.u16string()); });
   const double keptLoad = BestConstructionSeconds(options.rounds, [&] { return Libhyphen(keptPath.string()); });
   const double wholeLoad = BestConstructionSeconds(options.rounds, [&] { return Libhyphen(options.patterns); });
+  std::printf("%s\n\n", MachineLine().c_str());
   std::printf(
       "load      ours %6.2f ms  libhyphen, the kept patterns %6.2f ms (ours x%.2f), the whole file %6.2f ms\n\n",
       oursLoad * 1e3, keptLoad * 1e3, oursLoad / keptLoad, wholeLoad * 1e3);
