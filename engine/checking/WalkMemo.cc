@@ -13,8 +13,6 @@ size_t Spread(uint64_t key) {
 
 }  // namespace
 
-WalkMemo::~WalkMemo() { delete[] table; }
-
 bool WalkMemo::Find(uint64_t key, uint32_t& answer) const {
   for (size_t i = 0; i < nearCount; ++i) {
     if (near[i].key == key) {

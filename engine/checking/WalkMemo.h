@@ -16,7 +16,10 @@
 class WalkMemo {
  public:
   WalkMemo() = default;
-  ~WalkMemo();
+  // Inline: most walks never branch, and have no table to free.
+  ~WalkMemo() {
+    if (table != nullptr) delete[] table;
+  }
   WalkMemo(const WalkMemo&) = delete;
   WalkMemo& operator=(const WalkMemo&) = delete;
 
