@@ -49,10 +49,20 @@ size_t FirstInaccessible(const MemoryProbe* probes, size_t count);
 class CallProbes {
  public:
   CallProbes();
-  // As FirstInaccessible, for the call's next regions.
-  size_t FirstInaccessible(const MemoryProbe* probes, size_t count);
+  // As FirstInaccessible, for the call's next regions. Inline for the
+  // regions on the caller's stack, which are the whole of many a batch.
+  size_t FirstInaccessible(const MemoryProbe* probes, size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+      const auto address = reinterpret_cast<uintptr_t>(probes[i].p);
+      if (address < stackLow || address >= stackHigh) return ProveFrom(probes, count, i);
+    }
+    return count;
+  }
 
  private:
+  // The same from the region at index first on, which lies off the stack.
+  size_t ProveFrom(const MemoryProbe* probes, size_t count, size_t first);
+
   struct ProvedPage {
     uintptr_t page;
     bool writable;

@@ -77,8 +77,8 @@ uintptr_t PageOf(const void* p) { return reinterpret_cast<uintptr_t>(p) / static
 
 CallProbes::CallProbes() { CurrentLiveStack(stackLow, stackHigh); }
 
-size_t CallProbes::FirstInaccessible(const MemoryProbe* probes, size_t count) {
-  for (size_t i = 0; i < count; ++i) {
+size_t CallProbes::ProveFrom(const MemoryProbe* probes, size_t count, size_t first) {
+  for (size_t i = first; i < count; ++i) {
     const MemoryProbe& probe = probes[i];
     if (probe.p == nullptr) return i;
     const auto address = reinterpret_cast<uintptr_t>(probe.p);

@@ -22,8 +22,8 @@ size_t FirstInaccessible(const MemoryProbe* probes, size_t count) {
 // The system's checks cost no more than a touch: nothing is kept.
 CallProbes::CallProbes() = default;
 
-size_t CallProbes::FirstInaccessible(const MemoryProbe* probes, size_t count) {
-  return platform::FirstInaccessible(probes, count);
+size_t CallProbes::ProveFrom(const MemoryProbe* probes, size_t count, size_t first) {
+  return first + platform::FirstInaccessible(probes + first, count - first);
 }
 
 }  // namespace platform
