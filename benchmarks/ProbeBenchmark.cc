@@ -35,13 +35,17 @@ void CheckCallProbes(benchmark::State& state) {
 }
 BENCHMARK(CheckCallProbes);
 
-// The same probes as SpellerCheck makes them: two batches.
+// The same probes as SpellerCheck makes them: two batches of one call,
+// the second taking what the first proved.
 void CheckCallBatchedProbes(benchmark::State& state) {
   std::vector<char16_t> text(64), buffer(64);
   std::vector<uint32_t> input(8), output(16), entries(16);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(ProbeAll({{input.data(), false}, {output.data(), true}}));
-    benchmark::DoNotOptimize(ProbeAll({{entries.data(), true}, {text.data(), false}, {buffer.data(), true}}));
+    platform::CallProbes call;
+    const platform::MemoryProbe records[] = {{input.data(), false}, {output.data(), true}};
+    const platform::MemoryProbe buffers[] = {{entries.data(), true}, {text.data(), false}, {buffer.data(), true}};
+    benchmark::DoNotOptimize(call.FirstInaccessible(records, 2));
+    benchmark::DoNotOptimize(call.FirstInaccessible(buffers, 3));
   }
 }
 BENCHMARK(CheckCallBatchedProbes);

@@ -69,23 +69,27 @@ uint32_t Verifier::LookupStoredForm(const MainLexicon& lexicon, const char16_t* 
   return r;
 }
 
-VerifyResult Verifier::VerifyInMain(const char16_t* word, const MainLexicon& lexicon) {
-  context.compoundAbort = 0;
-  const uint32_t v = Verify(lexicon, word);
+// The verdict of one lexicon's answer v, whatever kind of lexicon gave it:
+// VerifyAccepted when it found the word plainly.
+VerifyResult Verifier::AnswerVerdict(uint32_t v) const {
   if (context.compoundAbort != 0) return VerifyCompoundAbort;
   if (v == 0) return VerifyNotFound;
   if ((v & MatchMarks) != 0) return VerifyHyphenMismatch;
-  // A main lexicon is a list of words, with no replacement to give.
   return VerifyAccepted;
+}
+
+VerifyResult Verifier::VerifyInMain(const char16_t* word, const MainLexicon& lexicon) {
+  context.compoundAbort = 0;
+  // A main lexicon is a list of words, with no replacement to give.
+  return AnswerVerdict(Verify(lexicon, word));
 }
 
 VerifyResult Verifier::VerifyInLexicon(const char16_t* word, Lexicon& lexicon, CheckOutput* output) {
   if (const MainLexicon* main = AsMainLexicon(lexicon)) return VerifyInMain(word, *main);
   context.compoundAbort = 0;
-  const uint32_t v = static_cast<UserList&>(lexicon).Verify(word, context.matchedEntry, context.analyses);
-  if (context.compoundAbort != 0) return VerifyCompoundAbort;
-  if (v == 0) return VerifyNotFound;
-  if ((v & MatchMarks) != 0) return VerifyHyphenMismatch;
+  const VerifyResult found =
+      AnswerVerdict(static_cast<UserList&>(lexicon).Verify(word, context.matchedEntry, context.analyses));
+  if (found != VerifyAccepted) return found;
   VerifyResult result;
   switch (lexicon.GetKind()) {
     case ListKindWords:

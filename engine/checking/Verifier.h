@@ -55,6 +55,7 @@ class Verifier {
   VerifyResult ReverifyWhole(const char16_t* text);
 
  private:
+  VerifyResult AnswerVerdict(uint32_t v) const;
   // A main lexicon's verdict, which gives no replacement.
   VerifyResult VerifyInMain(const char16_t* word, const MainLexicon& lexicon);
   // One lexicon's verdict on the word, without an output record.
