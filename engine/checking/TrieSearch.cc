@@ -4,6 +4,7 @@
 // recursion is never deeper than the word plus the trie's depth.
 #include "engine/checking/CompoundAnalysis.h"
 #include "engine/checking/TrieSearch.h"
+#include "engine/lexicon/SiblingScan.h"
 #include "engine/lexicon/WordTrie.h"
 #include "engine/text/CharClassTable.h"
 
@@ -82,14 +83,8 @@ uint32_t TrieSearch::MatchDown(uint32_t node, const char16_t* rest) {
       answer = MatchChildren(node, rest);
       break;
     }
-    for (;;) {
-      for (; n->code < c && n->nextSibling == child + 1; ++n) ++child;
-      if (n->code >= c) break;
-      child = n->nextSibling;
-      if (child == noNode) break;
-      n = &Node(child);
-    }
-    if (child == noNode || n->code != c) break;
+    child = FirstSiblingAtLeast(trie->Nodes(), child, c);
+    if (child == noNode || Node(child).code != c) break;
     node = child;
     ++rest;
   }
@@ -138,17 +133,10 @@ uint32_t TrieSearch::MatchBelow(uint32_t node, const char16_t* rest) {
       if (r != 0 && here.code == u'-') r |= MatchMarkStoredHyphen;
       if (Take(r, best)) return r;
     }
-    // Then the letters below the unit, passed over. Neighbouring siblings
-    // (the lists are laid out so) are passed without waiting for each link:
-    // the next address is known.
-    while (child != noNode) {
-      for (const TrieNode* n = &Node(child); n->code < c && n->nextSibling == child + 1; ++n) ++child;
-      const TrieNode& sibling = Node(child);
-      if (sibling.code < c) {
-        child = sibling.nextSibling;
-        continue;
-      }
-      if (sibling.code == c) {
+    // Then the letters below the unit, passed over.
+    if (child != noNode) child = FirstSiblingAtLeast(trie->Nodes(), child, c);
+    if (child != noNode) {
+      if (Node(child).code == c) {
         // With no word ending here, no hyphen of the word to pass over and
         // nothing found yet, the child's answer is this node's: the call
         // can take this one's place.
@@ -157,7 +145,6 @@ uint32_t TrieSearch::MatchBelow(uint32_t node, const char16_t* rest) {
         const uint32_t r = MatchChildren(child, rest + 1);
         if (Take(r, best)) return r;
       }
-      break;
     }
   }
   if (EndsWord(here)) {

@@ -4,6 +4,8 @@
 #include <new>
 #include <utility>
 
+#include "engine/lexicon/SiblingScan.h"
+
 bool TrieNodePool::Reserve(uint32_t n) {
   if (!ReserveUnset(n)) return false;
   std::fill_n(nodes, n, TrieNode{});
@@ -13,8 +15,9 @@ bool TrieNodePool::Reserve(uint32_t n) {
 bool TrieNodePool::ReserveUnset(uint32_t n) {
   Free();
   if (n == 0 || n > trieNodeLimit) return false;
-  nodes = new (std::nothrow) TrieNode[n];
+  nodes = new (std::nothrow) TrieNode[n + siblingScanPadding];
   if (nodes == nullptr) return false;
+  std::fill_n(nodes + n, siblingScanPadding, TrieNode{});
   capacity = n;
   return true;
 }

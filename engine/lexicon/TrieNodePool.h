@@ -1,5 +1,6 @@
 // The node storage of a word trie: one array, handed out in index order and
 // only ever freed or replaced whole, so links stay valid while it lives.
+// Zeroed nodes beyond its capacity let a sibling scan read ahead.
 #pragma once
 
 #include <cstdint>
@@ -30,6 +31,7 @@ class TrieNodePool {
 
   TrieNode& operator[](uint32_t index) { return nodes[index]; }
   const TrieNode& operator[](uint32_t index) const { return nodes[index]; }
+  const TrieNode* Data() const { return nodes; }
   bool Contains(uint32_t index) const { return index < nextFree; }
   uint32_t NextFree() const { return nextFree; }
   uint32_t Capacity() const { return capacity; }

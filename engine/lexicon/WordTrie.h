@@ -51,6 +51,8 @@ class WordTrie {
   bool IsEmpty() const { return root == noNode || pool[root].IsTerminal(); }
   uint32_t Root() const { return root; }
   const TrieNode& Node(uint32_t index) const { return pool[index]; }
+  // The node array, for scans that read several nodes at once.
+  const TrieNode* Nodes() const { return pool.Data(); }
   // The root's child for 'a' to 'z', else noNode.
   uint32_t FirstLetter(char16_t letter) const {
     return letter >= u'a' && letter <= u'z' ? firstLetterIndex[letter - u'a'] : noNode;
