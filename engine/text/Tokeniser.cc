@@ -5,6 +5,10 @@
 
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/text/CarryOver.h"
 #include "engine/text/CharClassTable.h"
 #include "engine/text/UnitKindTable.h"
@@ -88,8 +92,25 @@ size_t Tokeniser::TakeWord(char16_t* dst, const char16_t* src, const char16_t* l
   char16_t* out = dst;
   const char16_t* p = src;
   // The letters and digits of a word, the most of it, in one tight loop,
-  // its runs of small letters four at a time.
+  // its runs of small letters eight or four at a time.
   for (;;) {
+#if defined(__SSE2__)
+    // Eight units copied whole, of which the small letters up to the first
+    // other unit count. The copy stays inside the buffer: eight more units
+    // of the range lie ahead, and the buffer has room for twice the range.
+    while (last - p >= 8) {
+      const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+      const __m128i small = _mm_and_si128(_mm_cmpgt_epi16(units, _mm_set1_epi16(u'a' - 1)),
+                                          _mm_cmplt_epi16(units, _mm_set1_epi16(u'z' + 1)));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out), units);
+      const auto notSmall = ~static_cast<uint32_t>(_mm_movemask_epi8(small));
+      const auto run = static_cast<size_t>(__builtin_ctz(notSmall)) / 2;
+      p += run;
+      out += run;
+      flags |= run != 0 ? ClassLower : 0;
+      if (run < 8) break;
+    }
+#endif
     for (uint64_t lanes; last - p >= 4 && (std::memcpy(&lanes, p, sizeof lanes), FourLowerAscii(lanes)); p += 4) {
       std::memcpy(out, &lanes, sizeof lanes);
       out += 4;

@@ -129,6 +129,13 @@ const TakeCase takeCases[] = {
     {"DigitsAfterSmallLetters", u"abcdefg12", 0, whole, u"abcdefg12", 9, L | D},
     {"RangeEndInsideAGroup", u"abcdefgh", 0, 6, u"abcdef", 6, L},
     {"TextEndInsideAGroup", u"abcdefg", 2, whole, u"cdefg", 5, L},
+    // And eight at a time where the processor compares many units at once.
+    {"SmallLettersEightAtATime", u"abcdefghijklmnopq rs", 0, whole, u"abcdefghijklmnopq", 17, L},
+    {"AccentedLetterInsideAGroupOfEight", u"abcdefg\u00E1hijklmnop q", 0, whole, u"abcdefg\u00E1hijklmnop", 17, L},
+    {"CapitalAfterEightSmallLetters", u"abcdefghIjklmnopqrstu", 0, whole, u"abcdefghIjklmnopqrstu", 21, U | L},
+    {"UnitWithTheHighBitInsideAGroupOfEight", u"abcde\uE061ghijk", 0, whole, u"abcde", 5, L},
+    {"UnitAboveZInsideAGroupOfEight", u"abcdefg{hijklmn", 0, whole, u"abcdefg", 7, L},
+    {"RangeEndInsideAGroupOfEight", u"abcdefghijklmnop", 0, 11, u"abcdefghijk", 11, L},
     // No word.
     {"EmptyRange", u"ab", 1, 0, u"", 0, 0},
     {"ZeroAtStart", std::u16string(u"\0ab", 3), 0, whole, u"", 0, 0},
