@@ -44,6 +44,18 @@ inline bool FourLowerAscii(uint64_t lanes) {
   return (atLeastA & ~aboveZ & bit7) == bit7;
 }
 
+#if defined(__SSE2__)
+// Two bits a lane, set where the lane holds a small letter from a to z.
+inline uint32_t SmallLanes(__m128i units) {
+  const __m128i small = _mm_and_si128(_mm_cmpgt_epi16(units, _mm_set1_epi16(u'a' - 1)),
+                                      _mm_cmplt_epi16(units, _mm_set1_epi16(u'z' + 1)));
+  return static_cast<uint32_t>(_mm_movemask_epi8(small));
+}
+
+// The small letters at the start of lanes, at most eight.
+inline size_t SmallRun(uint32_t lanes) { return static_cast<size_t>(__builtin_ctz(~lanes)) / 2; }
+#endif
+
 inline bool IsRunMark(char16_t c) { return c == u'.' || c == u':'; }
 
 inline bool IsApostrophe(char16_t c) { return c == u'\'' || c == 0x2019; }
@@ -100,15 +112,25 @@ size_t Tokeniser::TakeWord(char16_t* dst, const char16_t* src, const char16_t* l
     // of the range lie ahead, and the buffer has room for twice the range.
     while (last - p >= 8) {
       const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-      const __m128i small = _mm_and_si128(_mm_cmpgt_epi16(units, _mm_set1_epi16(u'a' - 1)),
-                                          _mm_cmplt_epi16(units, _mm_set1_epi16(u'z' + 1)));
       _mm_storeu_si128(reinterpret_cast<__m128i*>(out), units);
-      const auto notSmall = ~static_cast<uint32_t>(_mm_movemask_epi8(small));
-      const auto run = static_cast<size_t>(__builtin_ctz(notSmall)) / 2;
+      const size_t run = SmallRun(SmallLanes(units));
       p += run;
       out += run;
       flags |= run != 0 ? ClassLower : 0;
       if (run < 8) break;
+    }
+    // The range's last four to seven units, as a word a call brings them:
+    // two loads of four that overlap, both inside the range.
+    if (const auto left = static_cast<size_t>(last - p); left >= 4 && left < 8) {
+      const __m128i head = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
+      const __m128i tail = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(last - 4));
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(out), head);
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(out + left - 4), tail);
+      // The lanes past the range are clear, so the run ends there at most.
+      const size_t run = SmallRun((SmallLanes(head) & 0xFF) | (SmallLanes(tail) & 0xFF) << (2 * (left - 4)));
+      p += run;
+      out += run;
+      flags |= run != 0 ? ClassLower : 0;
     }
 #endif
     for (uint64_t lanes; last - p >= 4 && (std::memcpy(&lanes, p, sizeof lanes), FourLowerAscii(lanes)); p += 4) {

@@ -136,6 +136,14 @@ const TakeCase takeCases[] = {
     {"UnitWithTheHighBitInsideAGroupOfEight", u"abcde\uE061ghijk", 0, whole, u"abcde", 5, L},
     {"UnitAboveZInsideAGroupOfEight", u"abcdefg{hijklmn", 0, whole, u"abcdefg", 7, L},
     {"RangeEndInsideAGroupOfEight", u"abcdefghijklmnop", 0, 11, u"abcdefghijk", 11, L},
+    // And a range of four to seven units by two groups of four that overlap.
+    {"FiveSmallLetters", u"abcde", 0, whole, u"abcde", 5, L},
+    {"CapitalWhereTheGroupsOverlap", u"abcDefg", 0, whole, u"abcDefg", 7, U | L},
+    {"CapitalInTheSecondGroupOnly", u"abcdeFg", 0, whole, u"abcdeFg", 7, U | L},
+    {"UnitWithTheHighBitInTheFirstGroup", u"ab\uE061cd", 0, whole, u"ab", 2, L},
+    {"TrailingUnitEndsTheSecondGroup", u"abcde{", 0, whole, u"abcde{", 6, L | O | TU},
+    {"RangeOfSevenInALongerText", u"abcdefghij", 0, 7, u"abcdefg", 7, L},
+    {"RangeOfFourAfterACapital", u"Abcde fg", 0, 5, u"Abcde", 5, U | L},
     // No word.
     {"EmptyRange", u"ab", 1, 0, u"", 0, 0},
     {"ZeroAtStart", std::u16string(u"\0ab", 3), 0, whole, u"", 0, 0},
