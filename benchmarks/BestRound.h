@@ -25,7 +25,8 @@ double BestConstructionSeconds(int rounds, Make make) {
 
 // Every item (with a run() that gives a count, and a best time) is measured
 // once a round, in turn, and keeps its best round: a burst of load on the
-// machine then slows one round of each, not every round of one. keep(item,
+// machine then slows one round of each, not every round of one. An item
+// with a vector of rounds also keeps every round's time there. keep(item,
 // count) takes each run's count; false ends the measuring, and the answer.
 template <class Item, class Keep>
 bool BestRoundsInTurn(int rounds, std::vector<Item>& items, Keep keep) {
@@ -33,7 +34,9 @@ bool BestRoundsInTurn(int rounds, std::vector<Item>& items, Keep keep) {
     for (Item& item : items) {
       const auto start = Clock::now();
       const long count = item.run();
-      item.best = std::min(item.best, Seconds(Clock::now() - start));
+      const double seconds = Seconds(Clock::now() - start);
+      item.best = std::min(item.best, seconds);
+      if constexpr (requires { item.rounds.push_back(seconds); }) item.rounds.push_back(seconds);
       if (!keep(item, count)) return false;
     }
   }

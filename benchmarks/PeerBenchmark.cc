@@ -15,7 +15,9 @@
 // spell() is const, while Hunspell's spell() writes its object's state and
 // is never shared. Figures on a shared machine mean something only as
 // ratios within the run: every figure is an engine's best round, the
-// engines measured in turn.
+// engines measured in turn, and beside ours over Nuspell's of the best
+// rounds stands the median of the rounds' own ratios, which a machine
+// whose speed changes from second to second moves less.
 //
 //   build/benchmarks/peer_benchmark [--list FILE] [--words N] [--rounds N] [--shape PARTS]
 //                                   [--threads N,N...|none] [--session own|shared]

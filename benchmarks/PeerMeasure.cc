@@ -1,5 +1,7 @@
 #include "benchmarks/PeerMeasure.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -12,7 +14,21 @@ struct Measured {
   Cell* cell;
   std::function<long()> run;
   double best = 1e300;
+  std::vector<double> rounds = {};
 };
+
+// The median over the rounds of a round's time of the peer over ours: each
+// taken moments apart, so that a machine whose speed changes from one
+// second to the next (a busy neighbour on a shared host) slows both alike.
+double MedianRoundRatio(const Measured& ours, const Measured& peer) {
+  std::vector<double> ratios;
+  for (size_t r = 0; r < ours.rounds.size() && r < peer.rounds.size(); ++r)
+    if (ours.rounds[r] > 0) ratios.push_back(peer.rounds[r] / ours.rounds[r]);
+  if (ratios.empty()) return 0;
+  std::sort(ratios.begin(), ratios.end());
+  const size_t n = ratios.size();
+  return n % 2 == 1 ? ratios[n / 2] : (ratios[n / 2 - 1] + ratios[n / 2]) / 2;
+}
 
 struct Way {
   const char* key;
@@ -83,9 +99,14 @@ bool MeasureText(PeerEngines& engines, const Text& text, const std::string& shap
   std::vector<Measured> measured;
   Cell nuspellWord, hunspellWord;
   bool anyWay = false;
+  // Where each row's own figure and Nuspell's are measured; the ways share
+  // one Nuspell figure, measured last.
+  constexpr size_t none = SIZE_MAX;
+  std::vector<size_t> oursAt(plans.size(), none), nuspellAt(plans.size(), none);
   for (size_t i = 0; i < plans.size(); ++i) {
     const Plan& plan = plans[i];
     TableRow& row = rows[first + i];
+    oursAt[i] = measured.size();
     if (plan.way != nullptr) {
       anyWay = true;
       measured.push_back({&row.ours, [&, ranges = plan.way->ranges, onStack = plan.way->onStack] {
@@ -96,6 +117,7 @@ bool MeasureText(PeerEngines& engines, const Text& text, const std::string& shap
     }
     measured.push_back({&row.ours, ours(plan.threads, plan.shared)});
     if (!peers) continue;
+    nuspellAt[i] = measured.size();
     measured.push_back({&row.nuspell, peer(engines.nuspell, plan.threads, plan.shared)});
     if (plan.shared) {
       row.hunspell.note = "not shared";
@@ -105,6 +127,8 @@ bool MeasureText(PeerEngines& engines, const Text& text, const std::string& shap
   }
   if (peers && anyWay) {
     // Called on this thread, as our ways are.
+    for (size_t i = 0; i < plans.size(); ++i)
+      if (plans[i].way != nullptr) nuspellAt[i] = measured.size();
     measured.push_back({&nuspellWord, [&] { return PeerUnknown(*engines.nuspell.front(), text.tokens, 0, wordCount); }});
     measured.push_back(
         {&hunspellWord, [&] { return PeerUnknown(*engines.hunspell.front(), text.tokens, 0, wordCount); }});
@@ -119,6 +143,7 @@ bool MeasureText(PeerEngines& engines, const Text& text, const std::string& shap
     m.cell->value = static_cast<double>(wordCount) / m.best;
   }
   for (size_t i = 0; i < plans.size() && peers; ++i) {
+    if (nuspellAt[i] != none) rows[first + i].roundRatio = MedianRoundRatio(measured[oursAt[i]], measured[nuspellAt[i]]);
     if (plans[i].way == nullptr) continue;
     rows[first + i].nuspell = nuspellWord;
     rows[first + i].hunspell = hunspellWord;

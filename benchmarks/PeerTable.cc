@@ -24,6 +24,14 @@ std::string Unknown(const TableRow& row) {
   return text;
 }
 
+// A ratio to three places, or "-" for none.
+std::string Ratio(double ratio) {
+  if (ratio <= 0) return "-";
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3f", ratio);
+  return text;
+}
+
 }  // namespace
 
 bool TableRow::Counts() const {
@@ -45,18 +53,15 @@ void PeerTable::Print(std::FILE* out) const {
   size_t width = 5;
   for (const TableRow& row : rows) width = std::max(width, row.shape.size());
   const int w = static_cast<int>(width);
-  std::fprintf(out, "%-*s  %-7s  %12s  %12s  %12s  %12s  %s\n", w, "shape", "unit", "ours", "Nuspell", "Hunspell",
-               "ours/Nuspell", "unknown words");
+  std::fprintf(out, "%-*s  %-7s  %12s  %12s  %12s  %12s  %12s  %s\n", w, "shape", "unit", "ours", "Nuspell",
+               "Hunspell", "ours/Nuspell", "round median", "unknown words");
   for (const TableRow& row : rows) {
-    std::string ratio = "-";
-    if (row.ours.measured && row.nuspell.measured && row.nuspell.value > 0) {
-      char text[32];
-      std::snprintf(text, sizeof text, "%.3f", row.ours.value / row.nuspell.value);
-      ratio = text;
-    }
-    std::fprintf(out, "%-*s  %-7s  %12s  %12s  %12s  %12s  %s\n", w, row.shape.c_str(), row.unit.c_str(),
+    const bool both = row.ours.measured && row.nuspell.measured && row.nuspell.value > 0;
+    const std::string ratio = Ratio(both ? row.ours.value / row.nuspell.value : 0);
+    const std::string median = Ratio(row.roundRatio);
+    std::fprintf(out, "%-*s  %-7s  %12s  %12s  %12s  %12s  %12s  %s\n", w, row.shape.c_str(), row.unit.c_str(),
                  Figure(row.ours, row.unit).c_str(), Figure(row.nuspell, row.unit).c_str(),
-                 Figure(row.hunspell, row.unit).c_str(), ratio.c_str(), Unknown(row).c_str());
+                 Figure(row.hunspell, row.unit).c_str(), ratio.c_str(), median.c_str(), Unknown(row).c_str());
   }
 }
 

@@ -1,5 +1,6 @@
 // The benchmark's one table: a row a shape, the figure of each engine, ours
-// over Nuspell's, and the unknown words the engines found, which must agree.
+// over Nuspell's (of the best rounds, and the median of the rounds' own
+// ratios), and the unknown words the engines found, which must agree.
 #pragma once
 
 #include <cstdio>
@@ -26,6 +27,9 @@ struct TableRow {
 
   std::string shape, unit;
   Cell ours, nuspell, hunspell;
+  // The median of the rounds' ratios of ours over Nuspell, each round's two
+  // figures taken moments apart; 0 where there is none.
+  double roundRatio = 0;
 
   bool Counts() const;
   // Every engine measured found as many unknown words as the others.
