@@ -42,3 +42,17 @@ bool BestRoundsInTurn(int rounds, std::vector<Item>& items, Keep keep) {
   }
   return true;
 }
+
+// The median over the rounds of a round's time of the peer over ours, or 0
+// when there is none: each round's two figures are taken moments apart, so
+// that a machine whose speed changes from one second to the next (a busy
+// neighbour on a shared host) slows both alike.
+inline double MedianRoundRatio(const std::vector<double>& ours, const std::vector<double>& peer) {
+  std::vector<double> ratios;
+  for (size_t r = 0; r < ours.size() && r < peer.size(); ++r)
+    if (ours[r] > 0) ratios.push_back(peer[r] / ours[r]);
+  if (ratios.empty()) return 0;
+  std::sort(ratios.begin(), ratios.end());
+  const size_t n = ratios.size();
+  return n % 2 == 1 ? ratios[n / 2] : (ratios[n / 2 - 1] + ratios[n / 2]) / 2;
+}

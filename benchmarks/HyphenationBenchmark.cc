@@ -8,8 +8,9 @@
 // length and one) as a host calls it, libhyphen one hnj_hyphen_hyphenate2 a
 // word in small letters; the engines take turns and keep their best round.
 // Figures on a shared machine mean something only as ratios within the
-// run, which it prints, with the share of words on which the engines give
-// the same breaks.
+// run, which it prints (of the best rounds, and against the kept patterns
+// as the median of the rounds' own ratios), with the share of words on
+// which the engines give the same breaks.
 //
 //   build/benchmarks/hyphen_benchmark [--list FILE] [--patterns FILE] [--words N] [--rounds N]
 //                                     [--dictionary] [--show-differences N] [--ours-only]
@@ -253,6 +254,7 @@ int Run(const Options& options) {
     std::function<long()> run;
     double best = 1e300;
     long breaks = 0;
+    std::vector<double> rounds = {};
   };
   std::vector<Measured> measured;
   measured.push_back({"ours, patterns, heap buffers", [&] { return ours->Run(words); }});
@@ -278,7 +280,8 @@ int Run(const Options& options) {
     const double rate = count / m.best;
     std::printf("%-32s %10.0f words/s", m.name.c_str(), rate);
     if (!options.oursOnly)
-      std::printf("  x%5.2f libhyphen (kept)  x%5.2f libhyphen (whole)", rate / keptRate, rate / wholeRate);
+      std::printf("  x%5.2f libhyphen (kept)  x%5.2f libhyphen (whole)  x%5.2f (kept, round median)", rate / keptRate,
+                  rate / wholeRate, MedianRoundRatio(m.rounds, measured[measured.size() - 2].rounds));
     std::printf("  (%ld breaks)\n", m.breaks);
   }
   if (options.oursOnly) return 0;

@@ -1,6 +1,5 @@
 #include "benchmarks/PeerMeasure.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -17,18 +16,6 @@ struct Measured {
   std::vector<double> rounds = {};
 };
 
-// The median over the rounds of a round's time of the peer over ours: each
-// taken moments apart, so that a machine whose speed changes from one
-// second to the next (a busy neighbour on a shared host) slows both alike.
-double MedianRoundRatio(const Measured& ours, const Measured& peer) {
-  std::vector<double> ratios;
-  for (size_t r = 0; r < ours.rounds.size() && r < peer.rounds.size(); ++r)
-    if (ours.rounds[r] > 0) ratios.push_back(peer.rounds[r] / ours.rounds[r]);
-  if (ratios.empty()) return 0;
-  std::sort(ratios.begin(), ratios.end());
-  const size_t n = ratios.size();
-  return n % 2 == 1 ? ratios[n / 2] : (ratios[n / 2 - 1] + ratios[n / 2]) / 2;
-}
 
 struct Way {
   const char* key;
@@ -143,7 +130,7 @@ bool MeasureText(PeerEngines& engines, const Text& text, const std::string& shap
     m.cell->value = static_cast<double>(wordCount) / m.best;
   }
   for (size_t i = 0; i < plans.size() && peers; ++i) {
-    if (nuspellAt[i] != none) rows[first + i].roundRatio = MedianRoundRatio(measured[oursAt[i]], measured[nuspellAt[i]]);
+    if (nuspellAt[i] != none) rows[first + i].roundRatio = MedianRoundRatio(measured[oursAt[i]].rounds, measured[nuspellAt[i]].rounds);
     if (plans[i].way == nullptr) continue;
     rows[first + i].nuspell = nuspellWord;
     rows[first + i].hunspell = hunspellWord;
