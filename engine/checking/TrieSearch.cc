@@ -286,6 +286,39 @@ uint32_t TrieSearch::LookupDown(uint32_t node, const char16_t* rest) {
   for (;;) {
     const TrieNode& here = nodes[node];
     const char16_t c = rest[0];
+    // Most steps below the root are a letter whose capital sorts below it,
+    // at a node with no word end: its list then holds no capital (the
+    // usual case) or starts with a stored hyphen and holds none. Those take
+    // the ways without the general sorting out below.
+    if (c != 0 && here.firstChild != noNode && node != root) {
+      const char16_t upper = ToUpperCase(c);
+      const char16_t lower = ToLowerCase(c);
+      const uint32_t first = here.firstChild;
+      const TrieNode& lead = nodes[first];
+      if (u'-' < upper && upper < lower && lead.code > upper) {
+        const uint32_t child = ListPlace(nodes, first).Take(nodes, lower);
+        if (child == noNode || !HasRoom()) return 0;
+        *output++ = lower;
+        node = child;
+        ++rest;
+        continue;
+      }
+      if (u'-' < upper && upper < lower && lead.code == u'-' &&
+          (lead.nextSibling == noNode || nodes[lead.nextSibling].code > upper)) {
+        const uint32_t child = ListPlace(nodes, lead.nextSibling).Take(nodes, lower);
+        if (child != noNode) {
+          // The letter first, then the stored hyphen.
+          if (const uint32_t r = LookupThrough(child, rest + 1); r != 0) return r;
+          branched = true;
+          return LookupThrough(first, rest);
+        }
+        if (!HasRoom()) return 0;
+        branched = true;
+        *output++ = u'-';
+        node = first;
+        continue;
+      }
+    }
     // A word's end is the first child.
     uint32_t first = here.firstChild;
     const bool endsWord = first != noNode && nodes[first].IsTerminal();
