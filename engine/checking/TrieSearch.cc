@@ -277,10 +277,9 @@ uint32_t TrieSearch::LookupBelow(uint32_t node, const char16_t* rest) {
 // lower case, a word ending here, a stored hyphen, and the word's hyphen
 // passed over. So the letter-by-letter form wins without a copy of the
 // hyphen path's form, and the analyses that a hyphen path joined never
-// reach the letter paths. Where a node offers one way and that way is a
-// child, the walk steps down in this loop, leaving the output spelt: the
-// child's answer is the node's. Only where ways branch does it recurse,
-// through the memo.
+// reach the letter paths. The ways before the last recurse, through the
+// memo; where the last way is a child, the walk steps down to it in this
+// loop, leaving the output spelt: the child's answer is the node's.
 uint32_t TrieSearch::LookupDown(uint32_t node, const char16_t* rest) {
   const TrieNode* const nodes = &Node(0);
   // Neither changes while the walk runs; held here, they stay in registers.
@@ -313,13 +312,10 @@ uint32_t TrieSearch::LookupDown(uint32_t node, const char16_t* rest) {
           continue;
         }
         if (lead->code == u'-' && (lead->nextSibling == noNode || nodes[lead->nextSibling].code > upper)) {
+          // The letter first, then the stored hyphen, the last way.
           const uint32_t child = ListPlace(nodes, lead->nextSibling).Take(nodes, lower);
-          if (child != noNode) {
-            // The letter first, then the stored hyphen.
+          if (child != noNode)
             if (const uint32_t r = LookupThrough(child, rest + 1); r != 0) return r;
-            branched = true;
-            return LookupThrough(first, rest);
-          }
           if (output >= lastUnit) return 0;
           branched = true;
           *output++ = u'-';
@@ -357,36 +353,37 @@ bool TrieSearch::LookupWays(uint32_t& node, const char16_t*& rest, uint32_t& ans
     children = ChildrenFor(nodes, first, upper, lower);
   }
   const bool wordHyphen = c == u'-';
-  if (!endsWord && !wordHyphen) {
-    uint32_t only = noNode;
-    if (children.hyphen == noNode) {
-      if (children.upper == noNode) {
-        if (children.lower == noNode) return false;
-        only = children.lower;
-      } else if (children.lower == noNode) {
-        only = children.upper;
-      }
-    } else if (children.upper == noNode && children.lower == noNode) {
-      only = children.hyphen;
-    }
-    if (only != noNode) {
-      if (!HasRoom()) return false;
-      if (only == children.hyphen) {
-        branched = true;
-      } else {
-        ++rest;
-      }
-      node = only;
-      *output++ = static_cast<char16_t>(nodes[node].code);
-      return true;
+  // Nothing is tried after the last way; where that is a child, the walk
+  // steps down to it here, and its answer is the node's.
+  uint32_t last = noNode;
+  if (!wordHyphen) {
+    if (children.hyphen != noNode) {
+      last = children.hyphen;
+    } else if (!endsWord) {
+      last = children.lower != noNode ? children.lower : children.upper;
     }
   }
-  if (children.upper != noNode && (answer = LookupThrough(children.upper, rest + 1)) != 0) return false;
-  if (children.lower != noNode && (answer = LookupThrough(children.lower, rest + 1)) != 0) return false;
+  if (children.upper != noNode && children.upper != last &&
+      (answer = LookupThrough(children.upper, rest + 1)) != 0)
+    return false;
+  if (children.lower != noNode && children.lower != last &&
+      (answer = LookupThrough(children.lower, rest + 1)) != 0)
+    return false;
   if (endsWord && (answer = OnCompoundLookupPart(*this, *flagTable, nodes[here.firstChild], rest)) != 0) return false;
-  if (children.hyphen != noNode) {
+  if (children.hyphen != noNode && children.hyphen != last) {
     branched = true;
     if ((answer = LookupThrough(children.hyphen, rest)) != 0) return false;
+  }
+  if (last != noNode) {
+    if (!HasRoom()) return false;
+    if (last == children.hyphen) {
+      branched = true;
+    } else {
+      ++rest;
+    }
+    node = last;
+    *output++ = static_cast<char16_t>(nodes[node].code);
+    return true;
   }
   if (!wordHyphen) return false;
   // A hyphen of the word that the stored form does not have here.
