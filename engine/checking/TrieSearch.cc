@@ -288,12 +288,17 @@ uint32_t TrieSearch::LookupDown(uint32_t node, const char16_t* rest) {
   for (;;) {
     const char16_t c = rest[0];
     uint32_t first = nodes[node].firstChild;
+    // A word's end is the first child.
+    if (c == 0) {
+      if (first == noNode || !nodes[first].IsTerminal()) return 0;
+      return OnCompoundLookupPart(*this, *flagTable, nodes[first], rest);
+    }
     // Most steps below the root are a letter whose capital sorts below it,
     // in a list that holds no capital, after perhaps a word end that cannot
     // begin a compound here (its answer is 0 and changes nothing, so the
     // node offers the same ways as without it) and perhaps a stored hyphen.
     // Those take their ways here; LookupWays sorts out the others.
-    if (node != top && c != 0 && first != noNode) {
+    if (node != top && first != noNode) {
       const char16_t upper = ToUpperCase(c);
       const char16_t lower = ToLowerCase(c);
       if (u'-' < upper && upper < lower) {
@@ -337,10 +342,6 @@ bool TrieSearch::LookupWays(uint32_t& node, const char16_t*& rest, uint32_t& ans
   // A word's end is the first child.
   uint32_t first = here.firstChild;
   const bool endsWord = first != noNode && nodes[first].IsTerminal();
-  if (c == 0) {
-    if (endsWord) answer = OnCompoundLookupPart(*this, *flagTable, nodes[first], rest);
-    return false;
-  }
   if (endsWord) first = nodes[first].nextSibling;
   const char16_t upper = ToUpperCase(c);
   const char16_t lower = ToLowerCase(c);
