@@ -215,7 +215,8 @@ struct ListPlace {
   uint32_t Take(const TrieNode* nodes, uint32_t code) {
     if (n == nullptr) return noNode;
     for (;;) {
-      for (; n->code < code && n->nextSibling == at + 1; ++n) ++at;
+      for (; n->code < code; ++n, ++at)
+        if (n->nextSibling != at + 1) [[unlikely]] break;
       if (n->code >= code) return n->code == code ? at : noNode;
       at = n->nextSibling;
       if (at == noNode) {
