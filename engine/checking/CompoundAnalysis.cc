@@ -137,8 +137,7 @@ bool WholeWordRefusesCompound(CheckContext& context) {
 // can begin no join, which nothing may follow.
 int32_t PartAnalyses(const CheckContext& context, const FlagTable& flagTable, const TrieNode& terminal,
                      const char16_t* rest, AnalysisList& fresh) {
-  if (rest[0] != 0 && context.partCount == 0 && !flagTable.MayLead(terminal.Value(), context.attachClasses))
-    return 0;
+  if (rest[0] != 0 && !MayLeadPart(context, flagTable, terminal)) return 0;
   return flagTable.Expand(terminal.Value(), fresh, context.admitMarked == 0);
 }
 
@@ -205,8 +204,10 @@ uint32_t OnCompoundLookupPart(TrieSearch& search, const FlagTable& flagTable, co
   CheckContext& context = *search.context;
   AnalysisList fresh;
   if (PartAnalyses(context, flagTable, terminal, rest, fresh) == 0) return 0;
+  // Only a part that a later part must follow may have to put the
+  // analyses back.
   AnalysisList saved;
-  saved.CopyFrom(context.analyses);
+  if (rest[0] != 0) saved.CopyFrom(context.analyses);
   if (context.partCount == 0) {
     context.analyses.CopyFrom(fresh);
   } else if (CombineAnalyses(context.analyses, fresh) == 0) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "engine/checking/CheckContext.h"
 #include "engine/lexicon/AnalysisList.h"
 #include "engine/lexicon/FlagTable.h"
 #include "engine/lexicon/TrieNode.h"
@@ -19,6 +20,12 @@ constexpr char16_t junctionMark[2] = {junctionMarkUnit, u'-'};
 // Replaces list by the joins of its analyses with those of part and returns
 // their number; 0 leaves list unchanged.
 int32_t CombineAnalyses(AnalysisList& list, const AnalysisList& part);
+
+// Whether a word end with more of the word behind it may begin a compound
+// there: when not, the callbacks below answer 0 there and change nothing.
+inline bool MayLeadPart(const CheckContext& context, const FlagTable& flagTable, const TrieNode& terminal) {
+  return context.partCount != 0 || flagTable.MayLead(terminal.Value(), context.attachClasses);
+}
 
 // 0: not accepted on this path; 1: accepted here; otherwise the result of
 // the nested verification of the rest.

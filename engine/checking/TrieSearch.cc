@@ -202,7 +202,8 @@ struct ListPlace {
   uint32_t Take(const TrieNode* nodes, uint32_t code) {
     if (n == nullptr) return noNode;
     for (;;) {
-      for (; n->code < code && n->nextSibling == at + 1; ++n) ++at;
+      for (; n->code < code; ++n, ++at)
+        if (n->nextSibling != at + 1) [[unlikely]] break;
       if (n->code >= code) return n->code == code ? at : noNode;
       at = n->nextSibling;
       if (at == noNode) {
@@ -264,71 +265,118 @@ uint32_t TrieSearch::LookupBelow(uint32_t node, const char16_t* rest) {
 // lower case, a word ending here, a stored hyphen, and the word's hyphen
 // passed over. So the letter-by-letter form wins without a copy of the
 // hyphen path's form, and the analyses that a hyphen path joined never
-// reach the letter paths. Where a node offers one way and that way is a
-// child, the walk steps down in this loop, leaving the output spelt: the
-// child's answer is the node's. Only where ways branch does it recurse,
-// through the memo.
+// reach the letter paths. The ways before the last recurse, through the
+// memo; where the last way is a child, the walk steps down to it in this
+// loop, leaving the output spelt: the child's answer is the node's.
 uint32_t TrieSearch::LookupDown(uint32_t node, const char16_t* rest) {
   const TrieNode* const nodes = &Node(0);
+  // Neither changes while the walk runs; held here, they stay in registers.
+  const uint32_t top = root;
+  const char16_t* const lastUnit = context->formEnd - 1;
   for (;;) {
-    const TrieNode& here = nodes[node];
     const char16_t c = rest[0];
+    uint32_t first = nodes[node].firstChild;
     // A word's end is the first child.
-    uint32_t first = here.firstChild;
-    const bool endsWord = first != noNode && nodes[first].IsTerminal();
-    if (c == 0) return endsWord ? OnCompoundLookupPart(*this, *flagTable, nodes[first], rest) : 0;
-    if (endsWord) first = nodes[first].nextSibling;
-    const char16_t upper = ToUpperCase(c);
-    const char16_t lower = ToLowerCase(c);
-    UnitChildren children;
-    if (node == root && trie->HasRootIndex(upper) && trie->HasRootIndex(lower)) {
-      // Then the root has no stored hyphen.
-      children.upper = trie->RootChild(upper);
-      if (lower != upper) children.lower = trie->RootChild(lower);
-    } else {
-      children = ChildrenFor(nodes, first, upper, lower);
+    if (c == 0) {
+      if (first == noNode || !nodes[first].IsTerminal()) return 0;
+      return OnCompoundLookupPart(*this, *flagTable, nodes[first], rest);
     }
-    const bool wordHyphen = c == u'-';
-    if (!endsWord && !wordHyphen) {
-      uint32_t only = noNode;
-      if (children.hyphen == noNode) {
-        if (children.upper == noNode) {
-          if (children.lower == noNode) return 0;
-          only = children.lower;
-        } else if (children.lower == noNode) {
-          only = children.upper;
+    // Most steps below the root are a letter whose capital sorts below it,
+    // in a list that holds no capital, after perhaps a word end that cannot
+    // begin a compound here (its answer is 0 and changes nothing, so the
+    // node offers the same ways as without it) and perhaps a stored hyphen.
+    // Those take their ways here; LookupWays sorts out the others.
+    if (node != top && first != noNode) {
+      const char16_t upper = ToUpperCase(c);
+      const char16_t lower = ToLowerCase(c);
+      if (u'-' < upper && upper < lower) {
+        const TrieNode* lead = nodes + first;
+        if (lead->IsTerminal() && !MayLeadPart(*context, *flagTable, *lead)) {
+          first = lead->nextSibling;
+          if (first == noNode) return 0;
+          lead = nodes + first;
         }
-      } else if (children.upper == noNode && children.lower == noNode) {
-        only = children.hyphen;
-      }
-      if (only != noNode) {
-        if (!HasRoom()) return 0;
-        if (only == children.hyphen) {
-          branched = true;
-        } else {
+        if (lead->code > upper) {
+          const uint32_t child = ListPlace(nodes, first).Take(nodes, lower);
+          if (child == noNode || output >= lastUnit) return 0;
+          *output++ = lower;
+          node = child;
           ++rest;
+          continue;
         }
-        node = only;
-        *output++ = static_cast<char16_t>(nodes[node].code);
-        continue;
+        if (lead->code == u'-' && (lead->nextSibling == noNode || nodes[lead->nextSibling].code > upper)) {
+          // The letter first, then the stored hyphen, the last way.
+          const uint32_t child = ListPlace(nodes, lead->nextSibling).Take(nodes, lower);
+          if (child != noNode)
+            if (const uint32_t r = LookupThrough(child, rest + 1); r != 0) return r;
+          if (output >= lastUnit) return 0;
+          branched = true;
+          *output++ = u'-';
+          node = first;
+          continue;
+        }
       }
     }
-    if (children.upper != noNode) {
-      if (const uint32_t r = LookupThrough(children.upper, rest + 1); r != 0) return r;
-    }
-    if (children.lower != noNode) {
-      if (const uint32_t r = LookupThrough(children.lower, rest + 1); r != 0) return r;
-    }
-    if (endsWord) {
-      if (const uint32_t r = OnCompoundLookupPart(*this, *flagTable, nodes[here.firstChild], rest); r != 0) return r;
-    }
-    if (children.hyphen != noNode) {
-      branched = true;
-      if (const uint32_t r = LookupThrough(children.hyphen, rest); r != 0) return r;
-    }
-    if (!wordHyphen) return 0;
-    // A hyphen of the word that the stored form does not have here.
-    branched = true;
-    ++rest;
+    uint32_t answer;
+    if (!LookupWays(node, rest, answer)) return answer;
   }
+}
+
+bool TrieSearch::LookupWays(uint32_t& node, const char16_t*& rest, uint32_t& answer) {
+  const TrieNode* const nodes = &Node(0);
+  const TrieNode& here = nodes[node];
+  const char16_t c = rest[0];
+  answer = 0;
+  // A word's end is the first child.
+  uint32_t first = here.firstChild;
+  const bool endsWord = first != noNode && nodes[first].IsTerminal();
+  if (endsWord) first = nodes[first].nextSibling;
+  const char16_t upper = ToUpperCase(c);
+  const char16_t lower = ToLowerCase(c);
+  UnitChildren children;
+  if (node == root && trie->HasRootIndex(upper) && trie->HasRootIndex(lower)) {
+    // Then the root has no stored hyphen.
+    children.upper = trie->RootChild(upper);
+    if (lower != upper) children.lower = trie->RootChild(lower);
+  } else {
+    children = ChildrenFor(nodes, first, upper, lower);
+  }
+  const bool wordHyphen = c == u'-';
+  // Nothing is tried after the last way; where that is a child, the walk
+  // steps down to it here, and its answer is the node's.
+  uint32_t last = noNode;
+  if (!wordHyphen) {
+    if (children.hyphen != noNode) {
+      last = children.hyphen;
+    } else if (!endsWord) {
+      last = children.lower != noNode ? children.lower : children.upper;
+    }
+  }
+  if (children.upper != noNode && children.upper != last &&
+      (answer = LookupThrough(children.upper, rest + 1)) != 0)
+    return false;
+  if (children.lower != noNode && children.lower != last &&
+      (answer = LookupThrough(children.lower, rest + 1)) != 0)
+    return false;
+  if (endsWord && (answer = OnCompoundLookupPart(*this, *flagTable, nodes[here.firstChild], rest)) != 0) return false;
+  if (children.hyphen != noNode && children.hyphen != last) {
+    branched = true;
+    if ((answer = LookupThrough(children.hyphen, rest)) != 0) return false;
+  }
+  if (last != noNode) {
+    if (!HasRoom()) return false;
+    if (last == children.hyphen) {
+      branched = true;
+    } else {
+      ++rest;
+    }
+    node = last;
+    *output++ = static_cast<char16_t>(nodes[node].code);
+    return true;
+  }
+  if (!wordHyphen) return false;
+  // A hyphen of the word that the stored form does not have here.
+  branched = true;
+  ++rest;
+  return true;
 }

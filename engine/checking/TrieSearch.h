@@ -72,4 +72,8 @@ struct TrieSearch {
   bool HasRoom() const { return output + 1 < context->formEnd; }
   uint32_t LookupThrough(uint32_t child, const char16_t* rest);
   uint32_t LookupDown(uint32_t node, const char16_t* rest);
+  // The ways of the unit at rest (not the word's end) where the walk is not
+  // on its usual step: true when it goes on at node and rest, else false
+  // with the answer.
+  bool LookupWays(uint32_t& node, const char16_t*& rest, uint32_t& answer);
 };

@@ -89,6 +89,11 @@ TEST_F(TrieWalks, TolerantWalkSpellsTheStoredForm) {
       {{u"x\u00FF"}, u"X\u0178", u"x\u00FF"},  // U+0178 sorts after its lower case
       {{u"x\u0178"}, u"x\u00FF", u"x\u0178"},
       {{u"abc"}, u"abd", u"<none>"},
+      // A word end inside the word that begins no compound leaves the
+      // letter and the stored hyphen below it, in that order.
+      {{u"ab", u"ab-c", u"abc"}, u"abc", u"abc"},
+      {{u"ab", u"abcx", u"ab-cd"}, u"abcd", u"ab-cd"},
+      {{u"ab", u"ab-cd"}, u"ABCD", u"ab-cd"},
   };
   for (const LookupCase& c : cases) {
     context.callListCount = 0;
