@@ -269,7 +269,7 @@ uint32_t TrieSearch::LookupBelow(uint32_t node, const char16_t* rest) {
 // memo; where the last way is a child, the walk steps down to it in this
 // loop, leaving the output spelt: the child's answer is the node's.
 uint32_t TrieSearch::LookupDown(uint32_t node, const char16_t* rest) {
-  const TrieNode* const nodes = &Node(0);
+  const TrieNode* const nodes = trie->Nodes();
   // Neither changes while the walk runs; held here, they stay in registers.
   const uint32_t top = root;
   const char16_t* const lastUnit = context->formEnd - 1;
@@ -323,7 +323,7 @@ uint32_t TrieSearch::LookupDown(uint32_t node, const char16_t* rest) {
 }
 
 bool TrieSearch::LookupWays(uint32_t& node, const char16_t*& rest, uint32_t& answer) {
-  const TrieNode* const nodes = &Node(0);
+  const TrieNode* const nodes = trie->Nodes();
   const TrieNode& here = nodes[node];
   const char16_t c = rest[0];
   answer = 0;
