@@ -21,8 +21,6 @@ namespace {
 using testing_memory::AllocationLimit;
 using testing_threads::StepThread;
 
-const uint32_t interfaceVersion = 0x03000000;
-
 // What happened to one test lexicon; kept by the test, since the engine owns
 // and deletes the lexicon itself.
 struct LexiconTrace {
@@ -62,7 +60,7 @@ int CountOpen(const EngineUnderTest& engine) {
 
 class SpellEngineTest : public testing::Test {
  protected:
-  void SetUp() override { ASSERT_EQ(engine.Init(&interfaceVersion), ResultOk); }
+  void SetUp() override { ASSERT_EQ(engine.Init(&InterfaceVersion), ResultOk); }
   void TearDown() override { EXPECT_EQ(engine.Terminate(1), ResultOk); }
 
   // Registers a test lexicon as an open call does; nothing else runs, so the
@@ -151,7 +149,7 @@ TEST_F(SpellEngineTest, InitCreatesTheBuiltinListsAtHandlesOneToThree) {
 
 TEST_F(SpellEngineTest, ASecondInitChangesNothing) {
   const Lexicon* lists[] = {engine.LexiconAt(1), engine.LexiconAt(2), engine.LexiconAt(3)};
-  EXPECT_EQ(engine.Init(&interfaceVersion), ResultAlreadyInitialised);
+  EXPECT_EQ(engine.Init(&InterfaceVersion), ResultAlreadyInitialised);
   EXPECT_EQ(engine.LexiconTableSize(), 4);
   for (int32_t handle = 1; handle <= 3; ++handle) {
     EXPECT_EQ(engine.LexiconAt(handle), lists[handle - 1]);
@@ -332,13 +330,13 @@ TEST(SpellEngineMemory, InitWithoutEnoughMemory) {
     ResultCode result;
     {
       AllocationLimit limit(allowed);
-      result = engine.Init(&interfaceVersion);
+      result = engine.Init(&InterfaceVersion);
     }
     bool complete = false;
     if (result == ResultOutOfMemory) {
       EXPECT_EQ(engine.LexiconTableSize(), 0);
       for (uint32_t type = 0; type < 3; ++type) EXPECT_EQ(engine.BuiltinListId(type), -1);
-      EXPECT_EQ(engine.Init(&interfaceVersion), ResultOk);
+      EXPECT_EQ(engine.Init(&InterfaceVersion), ResultOk);
     } else {
       EXPECT_EQ(result, ResultOk);
       EXPECT_GE(engine.LexiconTableSize(), 3);

@@ -14,7 +14,7 @@ namespace {
 
 constexpr int32_t builtinWords = 3;
 
-int32_t Open() {
+int32_t OpenChecking() {
   InitParams params{0x03000000};
   int32_t session = -1;
   EXPECT_EQ(SpellerInit(&session, &params), 0u);
@@ -42,7 +42,7 @@ Checked CheckText(int32_t session, const std::u16string& text, uint32_t state) {
 }
 
 TEST(CheckConcurrencyTest, ChecksShareASessionWhileItsListsChange) {
-  const int32_t shared = Open();
+  const int32_t shared = OpenChecking();
   ASSERT_EQ(SpellerSetOptions(shared, 0, OptionRepeatedWords), 0u);
   for (const char16_t* word : {u"kala", u"guolli", u"sabme"}) ASSERT_EQ(SpellerAddUdr(shared, builtinWords, word), 0u);
   ASSERT_EQ(SpellerAddChangeUdr(shared, 1, u"xyz", u"kala"), 0u);
@@ -71,7 +71,7 @@ TEST(CheckConcurrencyTest, ChecksShareASessionWhileItsListsChange) {
   for (int t = 0; t < 2; ++t) {
     threads.emplace_back([&] {
       for (int i = 0; i < 20; ++i) {
-        const int32_t own = Open();
+        const int32_t own = OpenChecking();
         if (SpellerSetOptions(own, 0, OptionRepeatedWords) != 0) failed = true;
         if (SpellerAddUdr(own, builtinWords, u"oma") != 0) failed = true;
         // Alone in its session, the check sees only its own carry-over.

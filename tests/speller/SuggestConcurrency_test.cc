@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int32_t builtinWords = 3;
+constexpr int32_t builtinWordList = 3;
 
 int32_t OpenWithLexicon(const std::u16string& path, int32_t& lexicon) {
   InitParams params{0x03000000};
@@ -31,7 +31,7 @@ int32_t OpenWithLexicon(const std::u16string& path, int32_t& lexicon) {
 
 // The number of suggestions, or -1 when the call failed.
 int Suggest(int32_t session, int32_t lexicon, const std::u16string& word, uint32_t command) {
-  const int32_t lexicons[2] = {lexicon, builtinWords};
+  const int32_t lexicons[2] = {lexicon, builtinWordList};
   char16_t buffer[256];
   SuggestionEntry entries[8];
   CheckInput in{word.c_str(), lexicons, static_cast<uint32_t>(word.size()), 2, 0, 0,
@@ -72,8 +72,8 @@ TEST(SuggestConcurrencyTest, SuggestionsRunTogetherWhileAListChanges) {
   });
   threads.emplace_back([&] {
     for (int i = 0; i < 100; ++i) {
-      if (SpellerAddUdr(shared, builtinWords, u"guollu") != 0) failed = true;
-      if (SpellerDelUdr(shared, builtinWords, u"guollu") != 0) failed = true;
+      if (SpellerAddUdr(shared, builtinWordList, u"guollu") != 0) failed = true;
+      if (SpellerDelUdr(shared, builtinWordList, u"guollu") != 0) failed = true;
     }
   });
   for (std::thread& thread : threads) thread.join();

@@ -12,7 +12,7 @@
 
 namespace {
 
-std::string Pattern(size_t size) {
+std::string BlockPattern(size_t size) {
   std::string bytes(size, '\0');
   for (size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>((i * 13 + i / 509) & 0xFF);
   return bytes;
@@ -28,7 +28,7 @@ class FileStreamBlockReadTest : public FileTest {
 };
 
 TEST_F(FileStreamBlockReadTest, LargeBlocksAfterBufferedBytesAndBytesAfterThem) {
-  const std::string bytes = Pattern(40000);
+  const std::string bytes = BlockPattern(40000);
   folder.Write(u"data", bytes);
   for (const size_t lead : {0, 1, 4095, 4096, 5000}) {
     SCOPED_TRACE(testing::Message() << lead << " bytes first");
@@ -50,7 +50,7 @@ TEST_F(FileStreamBlockReadTest, LargeBlocksAfterBufferedBytesAndBytesAfterThem) 
 }
 
 TEST_F(FileStreamBlockReadTest, ALargeBlockStopsShortAtTheEnd) {
-  const std::string bytes = Pattern(10000);
+  const std::string bytes = BlockPattern(10000);
   folder.Write(u"data", bytes);
   auto stream = Open();
   ASSERT_NE(stream, nullptr);

@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr uint32_t readMode = OpenRead | OpenBinary;
-constexpr uint32_t writeMode = OpenWrite | OpenTruncate | OpenBinary;
 constexpr uint32_t updateMode = OpenRead | OpenWrite | OpenBinary;
 
 // No period near the buffer's size, so that a byte read from the wrong

@@ -22,9 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr uint32_t readMode = OpenRead | OpenBinary;
-constexpr uint32_t writeMode = OpenWrite | OpenTruncate | OpenBinary;
-
 uint32_t ModeOf(const fs::path& path) {
   struct stat status;
   return ::stat(path.c_str(), &status) == 0 ? status.st_mode & 07777 : 0xFFFFFFFF;

@@ -5,10 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/files/FileSystem.h"
 #include "engine/files/WideFileApi.h"
 #include "platform/Platform.h"
 #include "tests/support/TempFolder.h"
 #include "tests/platform/FileFailures.h"
+
+// The modes that most file tests open with.
+inline constexpr uint32_t readMode = OpenRead | OpenBinary;
+inline constexpr uint32_t writeMode = OpenWrite | OpenTruncate | OpenBinary;
 
 class FileTest : public testing::Test {
  protected:

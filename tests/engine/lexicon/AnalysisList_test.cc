@@ -8,7 +8,7 @@
 
 namespace {
 
-AnalysisEntry Entry(FlagWord high, FlagWord low = 0, int32_t a = 0, int32_t b = 0) {
+AnalysisEntry ListEntry(FlagWord high, FlagWord low = 0, int32_t a = 0, int32_t b = 0) {
   return {PackFlagWords(high, low), a, b};
 }
 
@@ -20,28 +20,28 @@ AnalysisList ListOf(std::initializer_list<AnalysisEntry> entries) {
 
 TEST(AnalysisList, AddUniqueComparesCodeAndBothPenalties) {
   AnalysisList list;
-  list.AddUnique(Entry(CategoryN | FlagI, 0, 1, 2));
-  list.AddUnique(Entry(CategoryN | FlagI, 0, 1, 2));
+  list.AddUnique(ListEntry(CategoryN | FlagI, 0, 1, 2));
+  list.AddUnique(ListEntry(CategoryN | FlagI, 0, 1, 2));
   EXPECT_EQ(list.listCount, 1);
-  list.AddUnique(Entry(CategoryN | FlagI, 0, 1, 3));
-  list.AddUnique(Entry(CategoryN | FlagI, 0, 9, 2));
-  list.AddUnique(Entry(CategoryN | FlagI, FlagMarked, 1, 2));
+  list.AddUnique(ListEntry(CategoryN | FlagI, 0, 1, 3));
+  list.AddUnique(ListEntry(CategoryN | FlagI, 0, 9, 2));
+  list.AddUnique(ListEntry(CategoryN | FlagI, FlagMarked, 1, 2));
   EXPECT_EQ(list.listCount, 4);
-  EXPECT_EQ(list.listEntries[1], Entry(CategoryN | FlagI, 0, 1, 3));
+  EXPECT_EQ(list.listEntries[1], ListEntry(CategoryN | FlagI, 0, 1, 3));
 }
 
 TEST(AnalysisList, HoldsTwentyAndDropsTheRest) {
   AnalysisList list;
-  for (int32_t i = 0; i < 25; ++i) list.AddUnique(Entry(CategoryN, 0, i, 0));
+  for (int32_t i = 0; i < 25; ++i) list.AddUnique(ListEntry(CategoryN, 0, i, 0));
   ASSERT_EQ(list.listCount, analysisListCapacity);
   EXPECT_EQ(list.listEntries[19].penaltyA, 19);
-  EXPECT_FALSE(list.Append(Entry(CategoryV)));
+  EXPECT_FALSE(list.Append(ListEntry(CategoryV)));
   EXPECT_EQ(list.listCount, analysisListCapacity);
 }
 
 TEST(AnalysisList, CopyFromTakesCountAndEntriesButNotTheWeights) {
-  const AnalysisList source = ListOf({Entry(CategoryN | FlagI, 0, 1, 1), Entry(CategoryV | FlagI, 0, 2, 2)});
-  AnalysisList copy = ListOf({Entry(CategoryJ), Entry(CategoryU), Entry(CategoryW)});
+  const AnalysisList source = ListOf({ListEntry(CategoryN | FlagI, 0, 1, 1), ListEntry(CategoryV | FlagI, 0, 2, 2)});
+  AnalysisList copy = ListOf({ListEntry(CategoryJ), ListEntry(CategoryU), ListEntry(CategoryW)});
   copy.weightA = 5;
   copy.CopyFrom(source);
   ASSERT_EQ(copy.listCount, 2);
@@ -52,9 +52,9 @@ TEST(AnalysisList, CopyFromTakesCountAndEntriesButNotTheWeights) {
 }
 
 TEST(AnalysisList, FinalAnalyses) {
-  const AnalysisEntry wi = Entry(CategoryW | FlagI);
-  const AnalysisEntry refused = Entry(CategoryN | FlagI, FlagReject);
-  const AnalysisEntry open = Entry(CategoryN | FlagB);
+  const AnalysisEntry wi = ListEntry(CategoryW | FlagI);
+  const AnalysisEntry refused = ListEntry(CategoryN | FlagI, FlagReject);
+  const AnalysisEntry open = ListEntry(CategoryN | FlagB);
   struct Case {
     const char* name;
     AnalysisList list;
@@ -63,10 +63,10 @@ TEST(AnalysisList, FinalAnalyses) {
   const Case cases[] = {
       {"empty", ListOf({}), false, false},
       {"the default analysis", ListOf({wi}), true, true},
-      {"no analysis with I", ListOf({open, Entry(CategoryV, FlagReject)}), false, false},
+      {"no analysis with I", ListOf({open, ListEntry(CategoryV, FlagReject)}), false, false},
       {"I with \"!\" beside I alone", ListOf({wi, refused}), false, true},
       {"I with \"!\" before I alone", ListOf({refused, wi}), false, true},
-      {"\"!\" without I beside I", ListOf({Entry(CategoryN, FlagReject), wi}), true, true},
+      {"\"!\" without I beside I", ListOf({ListEntry(CategoryN, FlagReject), wi}), true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -83,17 +83,17 @@ TEST(AnalysisList, MinimumPenalty) {
   };
   const Case cases[] = {
       {"empty", ListOf({}), noPenalty},
-      {"I with penalties 3 and 4", ListOf({Entry(CategoryN | FlagI, 0, 3, 4)}), 7},
-      {"with X", ListOf({Entry(CategoryN | FlagI | FlagX, 0, 3, 4)}), noPenalty},
-      {"without I", ListOf({Entry(CategoryN, 0, 3, 4)}), noPenalty},
-      {"\"!\" in the low word", ListOf({Entry(CategoryN | FlagI, FlagReject, 1, 1)}), noPenalty},
-      {"\"+\" in the low word", ListOf({Entry(CategoryN | FlagI, FlagAttach, 1, 1)}), noPenalty},
-      {"the lowest of several", ListOf({Entry(CategoryN | FlagI, 0, 9, 9), Entry(CategoryV | FlagI, 0, 2, 3),
-                                        Entry(CategoryV | FlagI | FlagX, 0, 0, 0)}),
+      {"I with penalties 3 and 4", ListOf({ListEntry(CategoryN | FlagI, 0, 3, 4)}), 7},
+      {"with X", ListOf({ListEntry(CategoryN | FlagI | FlagX, 0, 3, 4)}), noPenalty},
+      {"without I", ListOf({ListEntry(CategoryN, 0, 3, 4)}), noPenalty},
+      {"\"!\" in the low word", ListOf({ListEntry(CategoryN | FlagI, FlagReject, 1, 1)}), noPenalty},
+      {"\"+\" in the low word", ListOf({ListEntry(CategoryN | FlagI, FlagAttach, 1, 1)}), noPenalty},
+      {"the lowest of several", ListOf({ListEntry(CategoryN | FlagI, 0, 9, 9), ListEntry(CategoryV | FlagI, 0, 2, 3),
+                                        ListEntry(CategoryV | FlagI | FlagX, 0, 0, 0)}),
        5},
-      {"zero", ListOf({Entry(CategoryN | FlagI, 0, 4, 4), Entry(CategoryV | FlagI), Entry(CategoryJ | FlagI, 0, 1, 0)}),
+      {"zero", ListOf({ListEntry(CategoryN | FlagI, 0, 4, 4), ListEntry(CategoryV | FlagI), ListEntry(CategoryJ | FlagI, 0, 1, 0)}),
        0},
-      {"above the ceiling", ListOf({Entry(CategoryN | FlagI, 0, 65535, 65535)}), noPenalty},
+      {"above the ceiling", ListOf({ListEntry(CategoryN | FlagI, 0, 65535, 65535)}), noPenalty},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

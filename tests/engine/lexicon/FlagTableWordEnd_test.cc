@@ -16,8 +16,8 @@ namespace {
 
 using EndAnswer = FlagTable::EndAnswer;
 
-AnalysisEntry Plain(FlagWord high, FlagWord low = 0) { return {PackFlagWords(high, low), 0, 0}; }
-AnalysisEntry Or(uint32_t take, uint32_t next) { return {PackOrEntry(take, next), 0, 0}; }
+AnalysisEntry EndPlain(FlagWord high, FlagWord low = 0) { return {PackFlagWords(high, low), 0, 0}; }
+AnalysisEntry EndOr(uint32_t take, uint32_t next) { return {PackOrEntry(take, next), 0, 0}; }
 
 class FlagTableWordEnd : public FileTest {
  protected:
@@ -47,14 +47,14 @@ class FlagTableWordEnd : public FileTest {
 };
 
 TEST_F(FlagTableWordEnd, AnswersAsTheExpandedList) {
-  const AnalysisEntry endsWord = Plain(CategoryN | FlagI);
-  const AnalysisEntry refused = Plain(CategoryN | FlagI, FlagReject);
-  const AnalysisEntry marked = Plain(CategoryV | FlagI, FlagMarked);
-  const AnalysisEntry leads = Plain(CategoryN | FlagB);
-  std::vector<AnalysisEntry> entries = {endsWord, refused, marked, leads, Or(0, 1), Or(2, 3), Or(3, 0),
-                                        Or(1, 2), Or(9, 0), Or(0, 9), Or(3, 10)};
+  const AnalysisEntry endsWord = EndPlain(CategoryN | FlagI);
+  const AnalysisEntry refused = EndPlain(CategoryN | FlagI, FlagReject);
+  const AnalysisEntry marked = EndPlain(CategoryV | FlagI, FlagMarked);
+  const AnalysisEntry leads = EndPlain(CategoryN | FlagB);
+  std::vector<AnalysisEntry> entries = {endsWord, refused, marked, leads, EndOr(0, 1), EndOr(2, 3), EndOr(3, 0),
+                                        EndOr(1, 2), EndOr(9, 0), EndOr(0, 9), EndOr(3, 10)};
   // A chain of more than twenty: the cap leaves out its refusing end.
-  for (uint32_t i = 0; i < 24; ++i) entries.push_back(Or(0, static_cast<uint32_t>(entries.size()) + 1));
+  for (uint32_t i = 0; i < 24; ++i) entries.push_back(EndOr(0, static_cast<uint32_t>(entries.size()) + 1));
   entries.push_back(refused);
   ASSERT_EQ(Fill(entries), ResultOk);
   for (uint32_t reference = 0; reference <= entries.size() + 1; ++reference) {
@@ -76,7 +76,7 @@ TEST_F(FlagTableWordEnd, AnswersAsTheExpandedList) {
 
 TEST_F(FlagTableWordEnd, UnknownWithoutMemoryForTheAnswers) {
   // The entries are allocated, the answers are not.
-  ASSERT_EQ(Fill({Plain(CategoryN | FlagI)}, 1), ResultOk);
+  ASSERT_EQ(Fill({EndPlain(CategoryN | FlagI)}, 1), ResultOk);
   EXPECT_EQ(table.WordEnd(0, false), EndAnswer::Unknown);
   table.SetDefault();
   EXPECT_EQ(table.WordEnd(0, true), EndAnswer::Accepted);

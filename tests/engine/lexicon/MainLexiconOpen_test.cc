@@ -19,13 +19,11 @@ namespace {
 
 using namespace lexiconFiles;
 
-const uint32_t interfaceVersion = 0x03000000;
-
 class MainLexiconOpenTest : public MainLexiconTest {
  protected:
   void SetUp() override {
     MainLexiconTest::SetUp();
-    ASSERT_EQ(engine.Init(&interfaceVersion), ResultOk);
+    ASSERT_EQ(engine.Init(&InterfaceVersion), ResultOk);
     path = Put(ValidFile(BuildLanguage));
   }
   void TearDown() override {

@@ -44,7 +44,7 @@ WrittenSection WordsSection(const std::vector<TrieWord>& words, TailSharing shar
   return {WriteWordTrieSection(table, nodes), nodes.nodeCount};
 }
 
-WordValues Expected(const std::vector<TrieWord>& words) {
+WordValues ExpectedValues(const std::vector<TrieWord>& words) {
   WordValues out;
   for (const TrieWord& word : words) out.emplace(word.form, word.value);
   return out;
@@ -159,7 +159,7 @@ TEST_F(WordTrieTest, HoldsExactlyTheWordsWrittenWithAndWithoutSharedTails) {
                                       << (sharing == TailSharing::Shared));
       const WrittenSection section = WordsSection(words, sharing);
       ASSERT_EQ(Load(section.bytes), ResultOk);
-      EXPECT_EQ(trieWords::Collect(trie), Expected(words));
+      EXPECT_EQ(trieWords::Collect(trie), ExpectedValues(words));
       EXPECT_EQ(trie.NodesInUse(), section.nodeCount);
       EXPECT_EQ(trie.Flags().Count(), 2);
       ExpectIndexMatchesRoot();
@@ -185,7 +185,7 @@ TEST_F(WordTrieTest, LargeTriesAcrossManyReadAheadBlocksLeaveTheStreamBehindTheN
       EXPECT_EQ(stream->Position(), sectionSize);
       EXPECT_EQ(stream->ReadByte(), 0xA5);
       EXPECT_FALSE(stream->Failed());
-      EXPECT_EQ(trieWords::Collect(trie), Expected(words));
+      EXPECT_EQ(trieWords::Collect(trie), ExpectedValues(words));
       ExpectIndexMatchesRoot();
     }
   }
@@ -396,7 +396,7 @@ TEST_F(WordTrieTest, ASecondLoadKeepsNothingOfTheFirst) {
   FlagTableWriter oneEntry;
   oneEntry.Add(ParseFlagEntry("VI"));
   ASSERT_EQ(Load(WriteWordTrieSection(oneEntry, WriteNodeStream(second, TailSharing::None))), ResultOk);
-  EXPECT_EQ(trieWords::Collect(trie), Expected(second));
+  EXPECT_EQ(trieWords::Collect(trie), ExpectedValues(second));
   EXPECT_EQ(trie.FirstLetter(u'a'), noNode);
   EXPECT_EQ(trie.FirstLetter(u'b'), noNode);
   ExpectIndexMatchesRoot();

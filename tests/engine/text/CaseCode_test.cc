@@ -11,6 +11,9 @@
 #include "engine/text/CharClassTable.h"
 #include "engine/text/Tokeniser.h"
 
+// Named as well: the tokeniser's tests have the same one-letter class
+// names, and a unity build compiles both files as one.
+namespace caseCodeTest {
 namespace {
 
 constexpr uint32_t U = ClassUpper, L = ClassLower, C = ClassCaseless, D = ClassDigit, O = ClassOther;
@@ -120,3 +123,4 @@ TEST(WideCompareNoCase, EqualIgnoringCaseElseTheDifferenceOfTheUnits) {
 }
 
 }  // namespace
+}  // namespace caseCodeTest

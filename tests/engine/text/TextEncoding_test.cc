@@ -17,9 +17,6 @@ namespace {
 
 using namespace std::string_literals;
 
-constexpr uint32_t readMode = OpenRead | OpenBinary;
-constexpr uint32_t writeMode = OpenWrite | OpenTruncate | OpenBinary;
-
 // Units in test messages, in hex.
 std::string Hex(const std::u16string& units) {
   std::string text;

@@ -12,11 +12,11 @@ namespace {
 
 using namespace std::string_literals;
 
-constexpr char16_t untouched = u'#';
+constexpr char16_t untouchedUnit = u'#';
 
 // A destination of ten units filled with a mark, so that every unit written
 // beyond what a copy promises shows.
-std::u16string Marked() { return std::u16string(10, untouched); }
+std::u16string Marked() { return std::u16string(10, untouchedUnit); }
 
 TEST(WideString, BoundedCopiesWriteAtMostTheirCount) {
   struct Case {

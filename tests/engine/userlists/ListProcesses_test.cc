@@ -25,10 +25,10 @@
 
 namespace {
 
-enum class Route { Normal, InPlace };
+enum class ProcessRoute { Normal, InPlace };
 
-void TakeRoute(Route route, const std::u16string& path) {
-  if (route == Route::InPlace) platform::failures::RefuseNewFilesBeside(path.c_str());
+void TakeRoute(ProcessRoute route, const std::u16string& path) {
+  if (route == ProcessRoute::InPlace) platform::failures::RefuseNewFilesBeside(path.c_str());
 }
 
 std::u16string Word(int number) {
@@ -63,13 +63,13 @@ class ListProcessesTest : public FileTest {};
 TEST_F(ListProcessesTest, AClosedListKeepsTheWordThatAnotherProcessAddedSince) {
   struct Case {
     const char* name;
-    Route route;
+    ProcessRoute route;
     bool terminate;  // else the list is closed
   };
-  const Case cases[] = {{"normal route, close", Route::Normal, false},
-                        {"normal route, terminate", Route::Normal, true},
-                        {"in place, close", Route::InPlace, false},
-                        {"in place, terminate", Route::InPlace, true}};
+  const Case cases[] = {{"normal route, close", ProcessRoute::Normal, false},
+                        {"normal route, terminate", ProcessRoute::Normal, true},
+                        {"in place, close", ProcessRoute::InPlace, false},
+                        {"in place, terminate", ProcessRoute::InPlace, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     folder.Write("list.txt", "alpha\r\n");
@@ -77,8 +77,8 @@ TEST_F(ListProcessesTest, AClosedListKeepsTheWordThatAnotherProcessAddedSince) {
     TakeRoute(c.route, path);
     ListSession first(path);
     // The first process's word stays in memory only: its save fails.
-    if (c.route == Route::Normal) platform::failures::FailNextReplace();
-    if (c.route == Route::InPlace) platform::failures::FailNextOpen();
+    if (c.route == ProcessRoute::Normal) platform::failures::FailNextReplace();
+    if (c.route == ProcessRoute::InPlace) platform::failures::FailNextOpen();
     EXPECT_EQ(first.engine.Dictionary().AddUdr(first.handle, u"beta"), ResultUserListWriteFailed);
 
     const pid_t other = Start([&] {
@@ -104,7 +104,7 @@ TEST_F(ListProcessesTest, FourProcessesAddingInPlaceAllHaveTheirTurn) {
   std::vector<pid_t> children;
   for (int p = 0; p < processes; ++p)
     children.push_back(Start([&, p] {
-      TakeRoute(Route::InPlace, path);
+      TakeRoute(ProcessRoute::InPlace, path);
       ListSession session(path);
       for (int i = 0; i < wordsEach; ++i)
         if (session.engine.Dictionary().AddUdr(session.handle, Word(p * wordsEach + i).c_str()) != ResultOk) return false;
@@ -131,7 +131,7 @@ TEST_F(ListProcessesTest, ASaveInPlaceKilledAtAnyMomentLeavesTheListOldOrNewAndW
     SCOPED_TRACE(round);
     const int first = added;
     const pid_t child = Start([&] {
-      TakeRoute(Route::InPlace, path);
+      TakeRoute(ProcessRoute::InPlace, path);
       UserList list(ListKindWords, true);
       if (list.Load(path.c_str(), 0) != ResultOk) return false;
       for (int i = first;; ++i) list.AddEntry(Word(2 * i + 1).c_str());

@@ -18,7 +18,7 @@ namespace {
 using namespace lexiconFiles;
 
 
-constexpr uint32_t untouched = 0xCCCCCCCC;
+constexpr uint32_t untouchedOpen = 0xCCCCCCCC;
 
 uint16_t BuildLanguage() { return static_cast<uint16_t>(SpellerBuildLanguage()); }
 uint16_t OtherSami() { return BuildLanguage() == 0x043B ? 0x143B : 0x043B; }
@@ -59,7 +59,7 @@ TEST_F(MainLexiconExportTest, OpensAMainLexiconAfterTheBuiltinLists) {
   EXPECT_EQ(open.out.lexicon, 4);
   EXPECT_EQ(open.out.readOnly, 1u);
   EXPECT_EQ(open.out.reserved, 0u);
-  EXPECT_EQ(open.out.language, (untouched & 0xFFFF0000u) | BuildLanguage());
+  EXPECT_EQ(open.out.language, (untouchedOpen & 0xFFFF0000u) | BuildLanguage());
   EXPECT_EQ(std::u16string(notice), u"Copyright (c) 2026 The Vorpel Sami proofing developers");
   // The file is not kept open: it can be removed at once.
   EXPECT_TRUE(std::filesystem::remove(folder.Path("main.lex")));
@@ -96,7 +96,7 @@ TEST_F(MainLexiconExportTest, TheLanguageRulesOfTheBuild) {
       EXPECT_EQ(open.result, ResultLanguageMismatch) << std::hex << rule.expected;
       EXPECT_EQ(open.out.lexicon, -1);
       EXPECT_EQ(open.out.language & 0xFFFF, BuildLanguage()) << "written before the test";
-      EXPECT_EQ(open.out.readOnly, untouched);
+      EXPECT_EQ(open.out.readOnly, untouchedOpen);
     }
   }
   // Nothing refused took a handle.
@@ -145,8 +145,8 @@ TEST_F(MainLexiconExportTest, MalformedFilesAreRefusedWithTheirCodes) {
     const Open open = OpenMain(Put(c.bytes, "bad.lex"), 0xFFFF);
     EXPECT_EQ(open.result, c.expected) << c.name;
     EXPECT_EQ(open.out.lexicon, -1) << c.name;
-    EXPECT_EQ(open.out.language, untouched) << c.name;
-    EXPECT_EQ(open.out.readOnly, untouched) << c.name;
+    EXPECT_EQ(open.out.language, untouchedOpen) << c.name;
+    EXPECT_EQ(open.out.readOnly, untouchedOpen) << c.name;
   }
   const Open missing = OpenMain(folder.Wide("absent.lex"), 0xFFFF);
   EXPECT_EQ(missing.result, ResultLexiconOpenFailed);

@@ -17,7 +17,7 @@
 
 namespace {
 
-struct Compiler {
+struct ReportedCompiler {
   const char* name;
   const char* binary;
   const char* good;                   // a good source
@@ -34,7 +34,7 @@ std::string Letters(int i) {
   return {static_cast<char>('a' + i % 26), static_cast<char>('a' + i / 26 % 26), static_cast<char>('a' + i / 676)};
 }
 
-const Compiler compilers[] = {
+const ReportedCompiler reportedCompilers[] = {
     {"lexicon",
      VORPEL_LEXC,
      "[lexicon]\nlanguage 0x143B\n[flags]\nnoun NI\n[words]\nguolle noun\n",
@@ -59,16 +59,16 @@ const Compiler compilers[] = {
      patternSourceBounds},
 };
 
-void PrintTo(const Compiler& compiler, std::ostream* out) { *out << compiler.name; }
+void PrintTo(const ReportedCompiler& compiler, std::ostream* out) { *out << compiler.name; }
 
-struct RunResult {
+struct ReportRun {
   int exitCode;
   std::string out, errors;
 };
 
-class CompilerReport : public testing::TestWithParam<Compiler> {
+class CompilerReport : public testing::TestWithParam<ReportedCompiler> {
  protected:
-  RunResult Run(const std::string& source) {
+  ReportRun Run(const std::string& source) {
     folder.Write("source", source);
     const std::string command = std::string(GetParam().binary) + " " + In("source") + " " + In("output") + " >" +
                                 In("stdout") + " 2>" + In("stderr");
@@ -81,7 +81,7 @@ class CompilerReport : public testing::TestWithParam<Compiler> {
 };
 
 TEST_P(CompilerReport, AGoodRunEndsWithWhatTheFileHolds) {
-  const RunResult run = Run(GetParam().good);
+  const ReportRun run = Run(GetParam().good);
   ASSERT_EQ(run.exitCode, 0) << run.errors;
   EXPECT_EQ(run.errors, "");
   EXPECT_EQ(run.out, In("output") + ": " + GetParam().goodSummary + "\n");
@@ -94,13 +94,13 @@ TEST_P(CompilerReport, AGoodRunEndsWithWhatTheFileHolds) {
 TEST_P(CompilerReport, CountsAreMarkedInThousands) {
   std::string source = GetParam().header;
   for (int i = 0; i < 1234; ++i) source += GetParam().entry(i);
-  const RunResult run = Run(source);
+  const ReportRun run = Run(source);
   ASSERT_EQ(run.exitCode, 0) << run.errors;
   EXPECT_TRUE(run.out.starts_with(In("output") + ": 1,234 ")) << run.out;
 }
 
 TEST_P(CompilerReport, WarningsGoToStderrAndTheFileIsWritten) {
-  const RunResult run = Run(GetParam().warned);
+  const ReportRun run = Run(GetParam().warned);
   ASSERT_EQ(run.exitCode, 0) << run.errors;
   std::string expected;
   for (const std::string& warning : GetParam().warnings) expected += In("source") + warning + "\n";
@@ -115,7 +115,7 @@ TEST_P(CompilerReport, EveryBadLineOfARunIsNamedAndNothingWritten) {
   std::string source = GetParam().header;
   const auto headerLines = static_cast<size_t>(std::count(source.begin(), source.end(), '\n'));
   for (int i = 1; i <= 300; ++i) source += i % 100 == 0 ? GetParam().badLine : GetParam().entry(i);
-  const RunResult run = Run(source);
+  const ReportRun run = Run(source);
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 3) << run.errors;
@@ -128,7 +128,7 @@ TEST_P(CompilerReport, EveryBadLineOfARunIsNamedAndNothingWritten) {
 TEST_P(CompilerReport, FaultsPastTheBoundAreCounted) {
   std::string source = GetParam().header;
   for (size_t i = 0; i < maxShownFaults + 23; ++i) source += GetParam().badLine;
-  const RunResult run = Run(source);
+  const ReportRun run = Run(source);
   EXPECT_EQ(run.exitCode, 1);
   const size_t lines = static_cast<size_t>(std::count(run.errors.begin(), run.errors.end(), '\n'));
   EXPECT_EQ(lines, maxShownFaults + 1);
@@ -162,14 +162,14 @@ TEST_P(CompilerReport, ASourceInAnotherFormIsNamedAtOnce) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const RunResult run = Run(c.source);
+    const ReportRun run = Run(c.source);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.errors, In("source") + ": " + c.message + "\n");
     EXPECT_FALSE(folder.Exists("output"));
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothCompilers, CompilerReport, testing::ValuesIn(compilers),
-                         [](const testing::TestParamInfo<Compiler>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(BothCompilers, CompilerReport, testing::ValuesIn(reportedCompilers),
+                         [](const testing::TestParamInfo<ReportedCompiler>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -22,8 +22,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string source = "[lexicon]\nlanguage 0x143B\n[flags]\nnoun NI\n[words]\nguolle noun\nguolli noun\n";
-const std::string earlierOutput = "an earlier output";
+const std::string runSource = "[lexicon]\nlanguage 0x143B\n[flags]\nnoun NI\n[words]\nguolle noun\nguolli noun\n";
+const std::string earlierRunOutput = "an earlier output";
 
 class CompilerRunFiles : public testing::Test {
  protected:
@@ -64,20 +64,20 @@ TEST_F(CompilerRunFiles, AFailedOpenReadWriteOrReplaceLeavesTheFolderAsItWas) {
       {"a write on a full disk", [] { platform::failures::FailWriteAfter(0); }, "out", ": cannot be written"},
       {"a replace that fails", [] { platform::failures::FailNextReplace(); }, "out", ": cannot be replaced"},
   };
-  folder.Write("source", source);
+  folder.Write("source", runSource);
   for (const Case& c : cases) {
     for (const bool earlier : {false, true}) {
       SCOPED_TRACE(std::string(c.what) + (earlier ? ", over an earlier output" : ", without an earlier output"));
       std::error_code ignored;
       fs::remove(folder.Path("out"), ignored);
-      if (earlier) folder.Write("out", earlierOutput);
+      if (earlier) folder.Write("out", earlierRunOutput);
       c.fail();
       EXPECT_EQ(Run("source", "out"), 1);
       platform::failures::Clear();
       EXPECT_EQ(errors, folder.Path(c.name).string() + c.message + "\n");
       EXPECT_EQ(folder.Exists("out"), earlier);
       if (earlier) {
-        EXPECT_EQ(folder.Read("out"), earlierOutput);
+        EXPECT_EQ(folder.Read("out"), earlierRunOutput);
       }
       EXPECT_EQ(folder.FileCount(), earlier ? 2u : 1u);
     }
@@ -111,8 +111,8 @@ TEST_F(CompilerRunFiles, AFailedOutputIsNamedWithTheSystemsReason) {
       {"no space for the bytes", false, ENOSPC, ": cannot be written: No space left on device"},
       {"the user's quota used up", false, EDQUOT, ": cannot be written: Disk quota exceeded"},
   };
-  folder.Write("source", source);
-  folder.Write("out", earlierOutput);
+  folder.Write("source", runSource);
+  folder.Write("out", earlierRunOutput);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     platform::FileCalls calls = platform::systemFileCalls;
@@ -124,7 +124,7 @@ TEST_F(CompilerRunFiles, AFailedOutputIsNamedWithTheSystemsReason) {
     platform::UseFileCalls(nullptr);
     EXPECT_EQ(code, 1);
     EXPECT_EQ(errors, folder.Path("out").string() + c.message + "\n");
-    EXPECT_EQ(folder.Read("out"), earlierOutput);
+    EXPECT_EQ(folder.Read("out"), earlierRunOutput);
     EXPECT_EQ(folder.FileCount(), 2u);
   }
 }
@@ -134,21 +134,21 @@ TEST_F(CompilerRunFiles, ASourceOfManyReadStepsReplacesTheOutputWhole) {
   // reads.
   std::string text;
   for (int i = 0; i < 60000; ++i) text += "# comment line " + std::to_string(i) + " of the long header\n";
-  text += source;
+  text += runSource;
   folder.Write("source", text);
-  folder.Write("out", earlierOutput);
+  folder.Write("out", earlierRunOutput);
   ASSERT_EQ(Run("source", "out"), 0) << errors;
   EXPECT_EQ(folder.Read("out"), Compiled(text));
   EXPECT_EQ(folder.FileCount(), 2u);
 }
 
 TEST_F(CompilerRunFiles, AnOutputThatIsALinkStaysALinkAndItsTargetGetsTheBytes) {
-  folder.Write("source", source);
-  folder.Write("target", earlierOutput);
+  folder.Write("source", runSource);
+  folder.Write("target", earlierRunOutput);
   fs::create_symlink("target", folder.Path("link"));
   ASSERT_EQ(Run("source", "link"), 0) << errors;
   EXPECT_TRUE(fs::is_symlink(folder.Path("link")));
-  EXPECT_EQ(folder.Read("target"), Compiled(source));
+  EXPECT_EQ(folder.Read("target"), Compiled(runSource));
   EXPECT_EQ(folder.FileCount(), 3u);
 }
 

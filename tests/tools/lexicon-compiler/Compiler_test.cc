@@ -16,7 +16,7 @@
 
 namespace {
 
-const std::string source =
+const std::string compilerSource =
     "# A small lexicon\n"
     "[lexicon]\n"
     "language 0x143B\n"
@@ -43,14 +43,14 @@ const std::string source =
     "alt 3 \"\" 0 2 vowel 1\n"
     "state vowel\n";
 
-struct RunResult {
+struct CompileRun {
   int exitCode;
   std::string errors;
 };
 
 class CompilerRun : public testing::Test {
  protected:
-  RunResult Compile(const std::string& arguments) {
+  CompileRun Compile(const std::string& arguments) {
     const std::string command = std::string(VORPEL_LEXC) + " " + arguments + " 2>" + folder.Path("errors").string();
     const int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, folder.Read("errors")};
@@ -65,8 +65,8 @@ class CompilerRun : public testing::Test {
 };
 
 TEST_F(CompilerRun, WritesTheContainerAndEverySection) {
-  folder.Write("source.lex", source);
-  const RunResult run = Compile(In("source.lex") + " " + In("main.lex"));
+  folder.Write("source.lex", compilerSource);
+  const CompileRun run = Compile(In("source.lex") + " " + In("main.lex"));
   ASSERT_EQ(run.exitCode, 0) << run.errors;
   EXPECT_EQ(run.errors, "");
 
@@ -113,7 +113,7 @@ TEST_F(CompilerRun, WritesTheContainerAndEverySection) {
 }
 
 TEST_F(CompilerRun, NoShareWritesTheSameWordsInFull) {
-  folder.Write("source.lex", source);
+  folder.Write("source.lex", compilerSource);
   ASSERT_EQ(Compile(In("source.lex") + " " + In("shared.lex")).exitCode, 0);
   ASSERT_EQ(Compile("--no-share " + In("source.lex") + " " + In("full.lex")).exitCode, 0);
   const std::vector<uint8_t> sharedFile = Output("shared.lex"), fullFile = Output("full.lex");
@@ -133,17 +133,17 @@ TEST_F(CompilerRun, NoShareWritesTheSameWordsInFull) {
 
 TEST_F(CompilerRun, RefusesBadSourceWithFileAndLineAndWritesNothing) {
   folder.Write("bad.lex", "[lexicon]\nlanguage 0x143B\n[flags]\nnoun NQ\n");
-  const RunResult run = Compile(In("bad.lex") + " " + In("out.lex"));
+  const CompileRun run = Compile(In("bad.lex") + " " + In("out.lex"));
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.errors, In("bad.lex") + ":4: flag word \"NQ\": unknown letter 'Q'\n");
   EXPECT_FALSE(folder.Exists("out.lex"));
 
-  const RunResult missing = Compile(In("absent.lex") + " " + In("out.lex"));
+  const CompileRun missing = Compile(In("absent.lex") + " " + In("out.lex"));
   EXPECT_EQ(missing.exitCode, 1);
   EXPECT_NE(missing.errors.find(In("absent.lex") + ": cannot be read"), std::string::npos) << missing.errors;
 
   for (const char* arguments : {"", "one", "a b c", "--share a b"}) {
-    const RunResult usage = Compile(arguments);
+    const CompileRun usage = Compile(arguments);
     EXPECT_EQ(usage.exitCode, 2) << arguments;
     EXPECT_NE(usage.errors.find("usage: vorpel-lexc"), std::string::npos) << arguments;
   }
