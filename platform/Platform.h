@@ -52,10 +52,12 @@ class CallProbes {
   // As FirstInaccessible, for the call's next regions. Inline for the
   // regions on the caller's stack, which are the whole of many a batch.
   size_t FirstInaccessible(const MemoryProbe* probes, size_t count) {
-    for (size_t i = 0; i < count; ++i) {
-      const auto address = reinterpret_cast<uintptr_t>(probes[i].p);
-      if (address < stackLow || address >= stackHigh) return ProveFrom(probes, count, i);
-    }
+    // One compare a region: below stackLow the difference wraps past the size.
+    // A batch's count is known where it is made, so the loop unrolls there.
+#pragma GCC unroll 8
+    for (size_t i = 0; i < count; ++i)
+      if (reinterpret_cast<uintptr_t>(probes[i].p) - stackLow >= stackHigh - stackLow)
+        return ProveFrom(probes, count, i);
     return count;
   }
 

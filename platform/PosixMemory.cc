@@ -42,21 +42,24 @@ struct StackRange {
 
 thread_local StackRange threadStack;
 
+// Out of line, so that the probe of every later call saves no registers for it.
+[[gnu::noinline, gnu::cold]] void LearnStack(StackRange& range) {
+  range.known = true;
+  pthread_attr_t attributes;
+  if (::pthread_getattr_np(::pthread_self(), &attributes) == 0) {
+    void* base = nullptr;
+    size_t size = 0;
+    if (::pthread_attr_getstack(&attributes, &base, &size) == 0) {
+      range.low = reinterpret_cast<uintptr_t>(base);
+      range.high = range.low + size;
+    }
+    ::pthread_attr_destroy(&attributes);
+  }
+}
+
 const StackRange& CurrentStack() {
   StackRange& range = threadStack;
-  if (!range.known) {
-    range.known = true;
-    pthread_attr_t attributes;
-    if (::pthread_getattr_np(::pthread_self(), &attributes) == 0) {
-      void* base = nullptr;
-      size_t size = 0;
-      if (::pthread_attr_getstack(&attributes, &base, &size) == 0) {
-        range.low = reinterpret_cast<uintptr_t>(base);
-        range.high = range.low + size;
-      }
-      ::pthread_attr_destroy(&attributes);
-    }
-  }
+  if (!range.known) LearnStack(range);
   return range;
 }
 

@@ -30,7 +30,10 @@ char16_t* CopyRanked(char16_t* out, const char16_t* in) {
 // junction pair each give one, "--" gives a real hyphen.
 char16_t* CopyStored(char16_t* out, const char16_t* in) {
   for (char16_t c; (c = *in++) != 0;) {
-    if (c == junctionUnit) {
+    // Above the hyphen lie the letters, most of a form, and no mark.
+    if (c > u'-') {
+      *out++ = c;
+    } else if (c == junctionUnit) {
       *out++ = softHyphen;
       if (*in == 0) break;
       ++in;

@@ -101,17 +101,7 @@ ResultCode CheckDriver::BuildWordCallList(CheckContext& context, const CheckInpu
 }
 
 void CheckDriver::CutWord(CheckContext& context, char16_t* word, const CheckInput& input, CheckOutput& output) {
-  const char16_t* const text = input.text;
-  const char16_t* const textEnd = text + input.textLength;
-  const char16_t* const last = text + input.rangeStart + input.rangeLength;
-  const char16_t* p = Tokeniser(carryOver).SkipSeparators(text + input.rangeStart, last, textEnd);
-  uint32_t flags = 0;
-  const char16_t* start = p;
-  const size_t g = Tokeniser::TakeSuggestWord(word, p, last, textEnd, flags, start);
-  // The range is taken as one word.
-  output.processedLength = input.rangeLength;
-  output.errorLength = static_cast<uint32_t>(g);
-  output.errorStart = static_cast<uint32_t>(start - text);
+  const uint32_t flags = TakeRangeWord(word, input, output);
   CaseCode caseCode = ComputeCaseCode(word, flags, carryOver.SentenceState());
   if (caseCode != CaseCodePlain && caseCode != CaseCodeAllCaps) {
     uint32_t upper = 0;
@@ -125,6 +115,21 @@ void CheckDriver::CutWord(CheckContext& context, char16_t* word, const CheckInpu
   }
   context.caseCode = caseCode;
   output.status = StatusOk;
+}
+
+uint32_t CheckDriver::TakeRangeWord(char16_t* word, const CheckInput& input, CheckOutput& output) {
+  const char16_t* const text = input.text;
+  const char16_t* const textEnd = text + input.textLength;
+  const char16_t* const last = text + input.rangeStart + input.rangeLength;
+  const char16_t* p = Tokeniser(carryOver).SkipSeparators(text + input.rangeStart, last, textEnd);
+  uint32_t flags = 0;
+  const char16_t* start = p;
+  const size_t g = Tokeniser::TakeSuggestWord(word, p, last, textEnd, flags, start);
+  // The range is taken as one word.
+  output.processedLength = input.rangeLength;
+  output.errorLength = static_cast<uint32_t>(g);
+  output.errorStart = static_cast<uint32_t>(start - text);
+  return flags;
 }
 
 ResultCode CheckDriver::VerifyRange(uint32_t command, const CheckInput& input, CheckOutput& output,
@@ -266,7 +271,9 @@ HyphenationAnswer CheckDriver::HyphenateWord(const char16_t* word, uint32_t leng
   if (const ResultCode built = BuildWordCallList(context, input); built != ResultOk)
     return built == ResultOutOfMemory ? HyphenationAnswer::NotFound() : HyphenationAnswer::Failed(built);
   if (!AnyGivesForms(context)) return HyphenationAnswer::NotFound();
-  CutWord(context, context.word, input, output);
+  // A stored form's lookup takes either case of every unit and reads no
+  // case code, so the word is only cut.
+  TakeRangeWord(context.word, input, output);
   return LookupFormInLexicons(context, context.word, output) ? HyphenationAnswer::Found()
                                                              : HyphenationAnswer::NotFound();
 }

@@ -52,6 +52,9 @@ class CheckDriver {
   // too long for a word), then the word, position and case code.
   ResultCode BuildWordCallList(CheckContext& context, const CheckInput& input);
   void CutWord(CheckContext& context, char16_t* word, const CheckInput& input, CheckOutput& output);
+  // CutWord without the case code: the word and its position; the word's
+  // flags (the tokeniser's classes and trailing marks).
+  uint32_t TakeRangeWord(char16_t* word, const CheckInput& input, CheckOutput& output);
   // Under the engine lock, held either way.
   ResultCode BuildCallList(CheckContext& context, const CheckInput* input, uint32_t mode);
   ResultCode AddToCallList(CheckContext& context, int64_t handle, uint32_t mode);

@@ -134,7 +134,9 @@ VerifyResult Verifier::VerifyInLexicons(const char16_t* word, CheckOutput* outpu
 VerifyResult Verifier::VerifyVariant(const char16_t* word, CheckOutput* output) {
   const char16_t* const whole = context.wholeWord;
   context.wholeWord = word;
-  const VerifyResult r = VerifyInLexicons(word, output);
+  // The usual call's one main lexicon without the list's frame: this is
+  // the first lookup of every word.
+  const VerifyResult r = soleMain != nullptr ? VerifyInMain(word, *soleMain) : VerifyInLexicons(word, output);
   context.wholeWord = whole;
   return r;
 }

@@ -229,6 +229,9 @@ inline char16_t* AppendSeparator(char16_t* out, char16_t c) {
 
 }  // namespace
 
+// The suggestion copy ends at a zero, which the class test alone must let through.
+static_assert((CharClassTable().ClassOf(0) & letterOrDigitClasses) == 0);
+
 size_t Tokeniser::TakeSuggestWord(char16_t* dst, const char16_t* src, const char16_t* last,
                                   const char16_t* textEnd, uint32_t& flags, const char16_t*& start) {
   flags = 0;
@@ -236,16 +239,21 @@ size_t Tokeniser::TakeSuggestWord(char16_t* dst, const char16_t* src, const char
   last = WordLimit(src, last, textEnd);
   char16_t* out = dst;
   const char16_t* p = src;
-  while (p < last && *p != 0) {
-    if (IsLetterOrDigit(*p)) {
-      flags |= CharClassOf(*p);
-      *out++ = *p++;
+  while (p < last) {
+    // One look-up a unit: its class both tells a letter or digit and is kept.
+    const char16_t c = *p;
+    const uint32_t cls = CharClassOf(c);
+    if ((cls & letterOrDigitClasses) != 0) {
+      flags |= cls;
+      *out++ = c;
+      ++p;
       continue;
     }
+    if (c == 0) break;
     // A run of separators: the word keeps it when a letter or digit follows
     // inside the range, else only the run's first unit as its trailing unit.
-    flags |= CharClassOf(*p);
-    out = AppendSeparator(out, *p);
+    flags |= cls;
+    out = AppendSeparator(out, c);
     char16_t* const cut = out;
     const size_t count = static_cast<size_t>(p + 1 - src);
     uint32_t runClasses = 0;

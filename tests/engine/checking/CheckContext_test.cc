@@ -91,6 +91,7 @@ TEST_F(CheckContextOutputTest, ConvertsHyphensAndJunctionsByKind) {
       {u"ab--c", -1, u"ab-c"},
       {u"abc\x01-def", -1, u"abc\u00ADdef"},
       {u"ab--c-d", -7, u"ab-c\u00ADd"},  // any rating below -1 counts as -1
+      {u"a,b.c'd\u00ADe", -1, u"a,b.c'd\u00ADe"},  // units on either side of the hyphen stay
   };
   for (const Conversion& c : cases) {
     SCOPED_TRACE(&c - cases);
