@@ -29,6 +29,7 @@ char16_t* CopyRanked(char16_t* out, const char16_t* in) {
 // A stored form keeps its breaks as soft hyphens: a single '-' and a
 // junction pair each give one, "--" gives a real hyphen.
 char16_t* CopyStored(char16_t* out, const char16_t* in) {
+  static_assert(junctionUnit < u'-', "the marks lie below the letters");
   for (char16_t c; (c = *in++) != 0;) {
     // Above the hyphen lie the letters, most of a form, and no mark.
     if (c > u'-') {

@@ -115,8 +115,14 @@ VerifyResult Verifier::VerifyInLexicon(const char16_t* word, Lexicon& lexicon, C
 }
 
 VerifyResult Verifier::VerifyInLexicons(const char16_t* word, CheckOutput* output) {
-  // The usual call: one lexicon, whose verdict is the call's.
+  // The usual call: one main lexicon, whose verdict is the call's. The
+  // rest of the list's walk sits apart, so that this inlines into every
+  // word's first lookup.
   if (soleMain != nullptr) return VerifyInMain(word, *soleMain);
+  return VerifyInCallList(word, output);
+}
+
+VerifyResult Verifier::VerifyInCallList(const char16_t* word, CheckOutput* output) {
   if (context.callListCount == 1) return VerifyInLexicon(word, *context.callList[0], output);
   VerifyResult result = VerifyNotFound;
   for (int32_t i = 0; i < context.callListCount; ++i) {
@@ -134,9 +140,7 @@ VerifyResult Verifier::VerifyInLexicons(const char16_t* word, CheckOutput* outpu
 VerifyResult Verifier::VerifyVariant(const char16_t* word, CheckOutput* output) {
   const char16_t* const whole = context.wholeWord;
   context.wholeWord = word;
-  // The usual call's one main lexicon without the list's frame: this is
-  // the first lookup of every word.
-  const VerifyResult r = soleMain != nullptr ? VerifyInMain(word, *soleMain) : VerifyInLexicons(word, output);
+  const VerifyResult r = VerifyInLexicons(word, output);
   context.wholeWord = whole;
   return r;
 }

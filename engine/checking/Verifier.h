@@ -48,6 +48,7 @@ class Verifier {
   VerifyResult VerifyWithVariants(const char16_t* word, const CheckInput& input, CheckOutput* output);
   // The verdicts over the call list, and one lexicon's.
   VerifyResult VerifyInLexicons(const char16_t* word, CheckOutput* output);
+  [[gnu::noinline]] VerifyResult VerifyInCallList(const char16_t* word, CheckOutput* output);
   VerifyResult VerifyVariant(const char16_t* word, CheckOutput* output);
   VerifyResult VerifyInLexicon(const char16_t* word, Lexicon& lexicon, CheckOutput* output);
   // The text without its hyphenation points, verified over the context's
