@@ -18,7 +18,8 @@
 // --dictionary times the dictionary road as well: a dictionary of the words
 // with libhyphen's breaks on our kept patterns, which it must then give
 // back for every word. --ours-only runs our pattern road alone, for
-// profiling.
+// profiling. A Windows build (scripts/windows-benchmarks) runs the same
+// under wine, with libhyphen compiled in.
 #include <hyphen.h>
 
 #include <algorithm>
@@ -69,7 +70,8 @@ void WriteFile(const fs::path& path, const std::string& bytes) {
 }
 
 // Ours, with the word and the output arrays on the heap, where a word
-// processor keeps its text; every call's probes then ask the kernel.
+// processor keeps its text; on Linux without hardware transactions every
+// call's probes then ask the kernel.
 class OursOnHeap {
  public:
   explicit OursOnHeap(const fs::path& patternPath)
@@ -106,7 +108,7 @@ class OursOnHeap {
 };
 
 // Ours from a host that copies each word to its stack and gets the breaks
-// there: no probe needs the kernel.
+// there: no probe on Linux needs the kernel.
 long RunOursOnStack(const HyphenatorHost& host, const std::vector<Word>& words) {
   long breaks = 0;
   for (const Word& word : words) {
