@@ -20,7 +20,7 @@
 // whose speed changes from second to second moves less.
 //
 //   build/benchmarks/peer_benchmark [--list FILE] [--words N] [--rounds N] [--shape PARTS]
-//                                   [--threads N,N...|none] [--session own|shared]
+//                                   [--threads N,N...|none] [--session own|shared] [--thread-buffers heap|stack]
 //                                   [--ours-only | --mode paragraph|sentence|word[-stack]] [--suggest N]
 //
 // It prints one table, a row a shape, and fails (exit 1) when the engines
@@ -30,7 +30,9 @@
 // uniform|zipf, joined by "-" ("whole-all-zipf", "plain", "10k-zipf").
 // The threaded rows are measured on the texts of the whole list's full
 // lexicon, or on every text that --shape picks; --threads gives their
-// thread counts ("none": no threaded rows), --session one kind of them.
+// thread counts ("none": no threaded rows), --session one kind of them,
+// --thread-buffers stack puts each call's text and buffers on its
+// thread's stack (heap: where they lie, as by default).
 // --ours-only runs our engine alone, and --mode one of its single-thread
 // ways alone (with --threads none, nothing else), for a profiler. Each way
 // runs twice: with the text where it lies and the host's buffers on its

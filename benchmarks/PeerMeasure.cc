@@ -42,10 +42,11 @@ struct Plan {
   bool shared;
 };
 
-std::string Name(const Plan& plan) {
+std::string Name(const Plan& plan, bool threadsOnStack) {
   if (plan.way != nullptr) return plan.way->name;
-  if (plan.threads == 1) return "a word a call, 1 thread";
-  return "a word a call, " + std::to_string(plan.threads) + " threads, " + (plan.shared ? "one shared" : "one each");
+  const std::string way = threadsOnStack ? "a word a call, stack buffers, " : "a word a call, ";
+  if (plan.threads == 1) return way + "1 thread";
+  return way + std::to_string(plan.threads) + " threads, " + (plan.shared ? "one shared" : "one each");
 }
 
 }  // namespace
@@ -60,7 +61,7 @@ bool MeasureText(PeerEngines& engines, const Text& text, const std::string& shap
     if (options.MeasuresSession("shared") && threads > 1) plans.push_back({nullptr, threads, true});
   }
   const size_t first = rows.size();
-  for (const Plan& plan : plans) rows.emplace_back(shape + ": " + Name(plan), "words/s");
+  for (const Plan& plan : plans) rows.emplace_back(shape + ": " + Name(plan, options.threadsOnStack), "words/s");
 
   // Pointers into rows from here on, which no longer grows. The peers'
   // spell() a word a call is measured once for all of our ways.
@@ -72,7 +73,7 @@ bool MeasureText(PeerEngines& engines, const Text& text, const std::string& shap
     return [&, threads, shared] {
       return CountInThreads(threads, wordCount, [&](size_t t, size_t begin, size_t end) {
         HostCaller& caller = shared ? *sharedCallers[t] : engines.ours[t]->Caller();
-        return OursUnknown(caller, text, text.words, begin, end);
+        return OursUnknown(caller, text, text.words, begin, end, options.threadsOnStack);
       });
     };
   };

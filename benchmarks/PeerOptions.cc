@@ -55,6 +55,9 @@ bool ParseOptions(int argc, char** argv, PeerOptions& options) {
     } else if (argument == "--session" && valued && (std::string(argv[i + 1]) == "own" ||
                                                      std::string(argv[i + 1]) == "shared")) {
       options.session = argv[++i];
+    } else if (argument == "--thread-buffers" && valued && (std::string(argv[i + 1]) == "heap" ||
+                                                            std::string(argv[i + 1]) == "stack")) {
+      options.threadsOnStack = std::string(argv[++i]) == "stack";
     } else if (argument == "--ours-only") {
       options.oursOnly = true;
     } else if (argument == "--mode" && valued) {
@@ -65,7 +68,7 @@ bool ParseOptions(int argc, char** argv, PeerOptions& options) {
     } else {
       std::fprintf(stderr,
                    "usage: %s [--list FILE] [--words N] [--rounds N] [--shape PARTS] [--threads N,N...|none]\n"
-                   "       [--session own|shared] [--ours-only | --mode paragraph|sentence|word[-stack]] [--suggest N]\n",
+                   "       [--session own|shared] [--thread-buffers heap|stack] [--ours-only | --mode paragraph|sentence|word[-stack]] [--suggest N]\n",
                    argv[0]);
       return false;
     }

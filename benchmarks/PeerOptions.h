@@ -12,6 +12,7 @@ struct PeerOptions {
   std::vector<std::string> shape;  // parts a text must have, all when empty
   std::vector<size_t> threads = {1, 2, 4};
   std::string session;  // "own" or "shared" alone, both when empty
+  bool threadsOnStack = false;  // the threaded rows' text and buffers on each thread's stack
   bool oursOnly = false;
   std::string mode;  // one way of ours alone, all when empty
   size_t suggest = 0;  // misspellings to correct; 0 measures verification
