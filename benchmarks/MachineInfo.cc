@@ -29,12 +29,9 @@ std::string CacheSize(int level, long fallback) {
     std::string type, size;
     if (!(levelFile >> found) || !(typeFile >> type) || !(sizeFile >> size)) break;
     if (found != level || type == "Instruction" || size.empty() || size.back() != 'K') continue;
-    const long kib = std::stol(size.substr(0, size.size() - 1));
-    return kib % 1024 == 0 ? std::to_string(kib / 1024) + " MiB" : std::to_string(kib) + " KiB";
+    return CacheSizeText(std::stoull(size.substr(0, size.size() - 1)) * 1024);
   }
-  if (fallback <= 0) return "?";
-  if (fallback % (1024 * 1024) == 0) return std::to_string(fallback / (1024 * 1024)) + " MiB";
-  return std::to_string(fallback / 1024) + " KiB";
+  return fallback > 0 ? CacheSizeText(static_cast<unsigned long long>(fallback)) : "?";
 }
 
 }  // namespace

@@ -7,3 +7,9 @@
 #include <string>
 
 std::string MachineLine();
+
+// A cache's size as the line gives it: "48 KiB", "1 MiB".
+inline std::string CacheSizeText(unsigned long long bytes) {
+  const unsigned long long kib = bytes / 1024;
+  return kib % 1024 == 0 ? std::to_string(kib / 1024) + " MiB" : std::to_string(kib) + " KiB";
+}

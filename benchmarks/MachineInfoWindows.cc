@@ -25,11 +25,6 @@ std::string ProcessorName() {
   return first == std::string::npos ? "an unknown processor" : name.substr(first, last - first + 1);
 }
 
-std::string SizeText(unsigned long bytes) {
-  const unsigned long kib = bytes / 1024;
-  return kib % 1024 == 0 ? std::to_string(kib / 1024) + " MiB" : std::to_string(kib) + " KiB";
-}
-
 // The processor's own cache descriptors, for a system that tells none
 // (wine where the kernel lists no caches): leaf 4, AMD's 0x8000001D of the
 // same layout, or AMD's older size leaves.
@@ -61,9 +56,9 @@ std::string CacheSize(BYTE level) {
   if (!entries.empty() && GetLogicalProcessorInformation(entries.data(), &bytes))
     for (const auto& entry : entries)
       if (entry.Relationship == RelationCache && entry.Cache.Level == level && entry.Cache.Type != CacheInstruction)
-        return SizeText(entry.Cache.Size);
+        return CacheSizeText(entry.Cache.Size);
   const unsigned long byProcessor = CacheBytesByProcessor(level);
-  return byProcessor > 0 ? SizeText(byProcessor) : "?";
+  return byProcessor > 0 ? CacheSizeText(byProcessor) : "?";
 }
 
 // Which system answers the probes: wine's ntdll names its version.
